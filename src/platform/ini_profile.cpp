@@ -223,7 +223,9 @@ bool IniProfile::Flush() {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     Cpp_SafeOutputFile out;
-    if (!out.Open(file_)) {
+    // The settings are written at the program's close, and may list the recovery file of an
+    // ending: never refused as a save is once the ending writes.
+    if (!out.Open(file_, {}, Cpp_SafeOutputFile::e_Writer::Ending)) {
         flushFailure_ = out.FailureReason();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/safe_output_file.h"
 
+#include "platform/ending_state.h"
 #include "platform/state_reset.h"
 
 #include <fcntl.h>
@@ -7,11 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <system_error>
 
@@ -31,14 +32,65 @@ std::function<int(int)>& SyncFunction() {
 }
 
 // The temporary files this process is writing now (device and inode): a clean-up leaves them
-// alone, whatever path names them.
+// alone, whatever path names them. A fixed table used with atomics only, never allocating and
+// never destroyed: the main thread, a thread that writes a recovery file at an ending and a
+// signal handler that interrupted either in the middle of a change all use it at once, and a
+// file in progress held by an object of static storage leaves it when that object goes at the
+// program's end, whatever the order of the destructions.
 using FileId = std::pair<std::uint64_t, std::uint64_t>;
-// Never destroyed: a file in progress held by an object of static storage (the message
-// listing an open left behind, say) leaves the set when that object goes at the program's end,
-// whatever the order of the two destructions.
-std::set<FileId>& FilesInProgress() {
-    static auto* files = new std::set<FileId>;  // NOLINT(cppcoreguidelines-owning-memory)
-    return *files;
+
+struct FileInProgressSlot {
+    std::atomic<int> state{0};
+    std::atomic<std::uint64_t> device{0};
+    std::atomic<std::uint64_t> inode{0};
+};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+
+// A slot is free, claimed for a file about to be made (whose device and inode are not known
+// yet), or holds a file.
+constexpr int kSlotFree = 0;
+constexpr int kSlotClaimed = 1;
+constexpr int kSlotUsed = 2;
+constexpr int kMostFilesInProgress = 256;
+constinit FileInProgressSlot g_filesInProgress[kMostFilesInProgress];
+// How many files this process has begun: a clean-up that saw it change while it looked at a
+// file of this process's leaves the file.
+constinit std::atomic<std::uint64_t> g_filesBegun{0};
+
+// Claims a free slot: its number, or -1 when every slot is taken.
+int ClaimFileInProgressSlot() {
+    g_filesBegun.fetch_add(1);
+    for (int i = 0; i < kMostFilesInProgress; ++i) {
+        int expected = kSlotFree;
+        if (g_filesInProgress[i].state.compare_exchange_strong(expected, kSlotClaimed)) return i;
+    }
+    return -1;
+}
+
+// The claimed slot holds the file from now on.
+void FillFileInProgressSlot(int slot, FileId file) {
+    g_filesInProgress[slot].device.store(file.first, std::memory_order_relaxed);
+    g_filesInProgress[slot].inode.store(file.second, std::memory_order_relaxed);
+    g_filesInProgress[slot].state.store(kSlotUsed, std::memory_order_release);
+}
+
+void FreeFileInProgressSlot(int slot) {
+    if (slot >= 0) g_filesInProgress[slot].state.store(kSlotFree, std::memory_order_release);
+}
+
+// Whether the file may be one this process is writing: a slot holds it, or a slot is claimed for
+// a file being made (which may be this one, already on the disk). A slot freed and claimed again
+// while it is read may give a mix of two files' numbers: that can only keep a file longer, since
+// the slot of a file in progress does not change while the file is there.
+bool MayBeInProgress(FileId file) {
+    for (const FileInProgressSlot& slot : g_filesInProgress) {
+        const int state = slot.state.load(std::memory_order_acquire);
+        if (state == kSlotClaimed) return true;
+        if (state == kSlotUsed && slot.device.load(std::memory_order_relaxed) == file.first &&
+            slot.inode.load(std::memory_order_relaxed) == file.second)
+            return true;
+    }
+    return false;
 }
 
 FileId IdOf(const struct stat& st) {
@@ -101,8 +153,15 @@ std::string ProgramOf(const std::string& process) {
 // still writing.
 bool IsStale(long pid, const fs::path& file) {
     if (pid == static_cast<long>(::getpid())) {
-        struct stat st {};
-        return ::stat(file.c_str(), &st) != 0 || FilesInProgress().count(IdOf(st)) == 0;
+        // One of this process's is stale where no file of its own in progress is: the name is
+        // looked at before and after the table, and no file may be begun meanwhile, so that a
+        // file that left the name and another begun under it are never taken for each other.
+        const std::uint64_t begun = g_filesBegun.load();
+        struct stat before {};
+        struct stat after {};
+        return ::lstat(file.c_str(), &before) == 0 && !MayBeInProgress(IdOf(before)) &&
+               ::lstat(file.c_str(), &after) == 0 && IdOf(after) == IdOf(before) &&
+               g_filesBegun.load() == begun;
     }
     if (pid <= 0 || pid > INT32_MAX) return true;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
@@ -189,15 +248,41 @@ void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
         SyncFunction() = [](int fd) { return ::fsync(fd); };
 }
 
-bool Cpp_SafeOutputFile::Open(const fs::path& target, const fs::path& modeOf) {
-    return OpenFile(target, true, modeOf);
+namespace {
+
+Cpp_SafeOutputFile::s_FileState StateFrom(const struct stat& st) {
+    constexpr std::int64_t kNanoseconds = 1000000000;
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNanoseconds + st.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNanoseconds + st.st_ctim.tv_nsec};
 }
 
-bool Cpp_SafeOutputFile::OpenScratch(const fs::path& target, const fs::path& modeOf) {
-    return OpenFile(target, false, modeOf);
+}  // namespace
+
+std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return StateFrom(st);
 }
 
-bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const fs::path& modeOf) {
+std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return std::nullopt;
+    return StateFrom(st);
+}
+
+bool Cpp_SafeOutputFile::Open(const fs::path& target, const fs::path& modeOf, e_Writer writer) {
+    return OpenFile(target, true, modeOf, writer);
+}
+
+bool Cpp_SafeOutputFile::OpenScratch(const fs::path& target, const fs::path& modeOf,
+                                     e_Writer writer) {
+    return OpenFile(target, false, modeOf, writer);
+}
+
+bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const fs::path& modeOf,
+                                  e_Writer writer) {
     Discard();
     reason_.clear();
     // Absolute, so that a change of the current folder while the file is open does not matter.
@@ -224,8 +309,16 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     }
     RemoveStaleTemporaryFiles(real);
     // Made before the temporary file: a buffer the memory cannot hold leaves no file behind.
+    // Not cleared: the stream writes every byte before it sends one.
     constexpr std::size_t kBufferSize = 1 << 20;
-    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    // In the table before the file is made, so that a clean-up in another thread never takes it
+    // for one a killed save left; a full table leaves no file behind either.
+    const int slot = ClaimFileInProgressSlot();
+    if (slot < 0) {
+        reason_ = SystemWords(EMFILE);
+        return false;
+    }
 
     // The read and write bits the document lacks are never given.
     mode_t withheld = 0;
@@ -241,6 +334,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
                     replacing ? 0600 : 0666 & ~withheld);
         if (fd < 0 && (errno != EEXIST || number >= 100)) {
             reason_ = SystemWords(errno);
+            FreeFileInProgressSlot(slot);
             return false;
         }
     }
@@ -256,19 +350,23 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     }
     struct stat made {};
     ::fstat(fd, &made);
+    FillFileInProgressSlot(slot, IdOf(made));
     file_ = ::fdopen(fd, "w");
     if (file_ == nullptr) {
         reason_ = SystemWords(errno);
         ::close(fd);
         ::unlink(temp.c_str());
+        FreeFileInProgressSlot(slot);
         return false;
     }
     std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
     // Discard removes the file from here on, should the memory run out below.
     temp_ = std::move(temp);
     tempId_ = IdOf(made);
+    slot_ = slot;
+    owner_ = static_cast<long>(::getpid());
+    writer_ = writer;
     durable_ = durable;
-    FilesInProgress().insert(tempId_);
     requested_ = requested;
     target_ = target;
     final_ = real;
@@ -286,75 +384,179 @@ std::string Cpp_SafeOutputFile::WriteFailureReason() {
 
 namespace {
 
-// Renames from to `to` unless a name is there: 0, or the system's error (EEXIST when one is).
-int RenameWithoutReplacing(const char* from, const char* to) {
+fs::path AbsolutePath(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute;
+}
+
+// Whether name holds the file (not following a last link).
+bool NameHolds(const char* name, FileId file) {
+    struct stat st {};
+    return ::lstat(name, &st) == 0 && IdOf(st) == file;
+}
+
+// Whether the file was moved from `from` to `to` although the system answered otherwise (a reply
+// lost on NFS, the call sent again): from is gone and `to` holds it.
+bool WasMoved(const char* from, const char* to, FileId file) {
+    struct stat st {};
+    if (::lstat(from, &st) == 0 || errno != ENOENT) return false;
+    return NameHolds(to, file);
+}
+
+// The name taken by an empty file of this writer's, made only where no name is, and the text
+// renamed over it: where neither a rename that never replaces nor a hard link may be made.
+int TakeWithPlaceholder(const char* from, const char* to, FileId file) {
+    const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        // A link made by the step before, whose reply said otherwise.
+        if (error == EEXIST && NameHolds(to, file)) {
+            ::unlink(from);
+            return 0;
+        }
+        return error;
+    }
+    struct stat placeholder {};
+    const bool known = ::fstat(fd, &placeholder) == 0;
+    ::close(fd);
+    if (::rename(from, to) == 0) return 0;
+    const int error = errno;
+    if (WasMoved(from, to, file)) return 0;
+    // Only the placeholder goes: a name that holds another file by now is not this writer's.
+    if (known && NameHolds(to, IdOf(placeholder))) ::unlink(to);
+    return error;
+}
+
+// Moves the file from `from` to `to` unless a name is there: 0, or the system's error (EEXIST
+// when one is). The name is taken once, and the text is left under that name alone: a move or a
+// link that was made although the system answered EEXIST is known by the file that `to` holds.
+int RenameWithoutReplacing(const char* from, const char* to, FileId file) {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot: a hard link is made only where no name is.
-    if (::link(from, to) != 0) return errno;
-    ::unlink(from);
-    return 0;
+    if (errno == EEXIST) return WasMoved(from, to, file) ? 0 : EEXIST;
+    // Refused for another reason (a file system without the flag, a kernel without the call, a
+    // filter of system calls): a hard link is made only where no name is.
+    int error = ::link(from, to) == 0 ? 0 : errno;
+    if (error == EEXIST && NameHolds(to, file)) error = 0;
+    if (error == 0) {
+        ::unlink(from);
+        return 0;
+    }
+    if (error == EEXIST) return EEXIST;
+    // Links refused too.
+    return TakeWithPlaceholder(from, to, file);
+}
+
+// Exchanges the files of two names at once: 0, or the system's error.
+int ExchangeFiles(const fs::path& a, const fs::path& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
+
+// Whether a file is the one held, its change time aside: a rename, which an exchange is, changes
+// that on most file systems.
+bool IsHeldFile(const std::optional<Cpp_SafeOutputFile::s_FileState>& file,
+                const Cpp_SafeOutputFile::s_FileState& held) {
+    return file && file->device == held.device && file->inode == held.inode &&
+           file->size == held.size && file->modified == held.modified;
 }
 
 }  // namespace
 
-bool Cpp_SafeOutputFile::Commit() { return Finish(nullptr); }
+bool Cpp_SafeOutputFile::Commit() { return Finish(nullptr, nullptr); }
 
-bool Cpp_SafeOutputFile::CommitAsNew(const std::function<fs::path(int)>& newName) {
-    return Finish(&newName);
+bool Cpp_SafeOutputFile::CommitAsNew(const NewName& newName) { return Finish(&newName, nullptr); }
+
+bool Cpp_SafeOutputFile::CommitOver(const s_FileState& held, const NewName& newName) {
+    return Finish(&newName, &held);
 }
 
-bool Cpp_SafeOutputFile::Finish(const std::function<fs::path(int)>* newName) {
-    committed_.clear();
-    if (file_ == nullptr) {
-        if (reason_.empty()) reason_ = "the file is not open";
-        return false;
-    }
+bool Cpp_SafeOutputFile::RefusedAtTheEnding() {
+    if (writer_ != e_Writer::Work || !platform::EndingWritingTaken()) return false;
+    reason_ = "the program is ending";
+    return true;
+}
+
+bool Cpp_SafeOutputFile::CloseStream(bool check) {
     errno = 0;
-    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+    bool ok = !check || (std::fflush(file_) == 0 && !std::ferror(file_));
     if (!ok) reason_ = errno ? SystemWords(errno) : "the text could not be written";
     // On the disk before it takes the target's place: a power cut never leaves a short file.
-    if (const int error = ok && durable_ ? Sync(::fileno(file_)) : 0; error != 0) {
+    if (const int error = ok && check && durable_ ? Sync(::fileno(file_)) : 0; error != 0) {
         reason_ = SystemWords(error);
         ok = false;
     }
     errno = 0;
-    if (std::fclose(file_) != 0 && ok) {
+    if (std::fclose(file_) != 0 && ok && check) {
         reason_ = errno ? SystemWords(errno) : "the file could not be closed";
         ok = false;
     }
     file_ = nullptr;
-    fs::path taken = requested_;
-    if (ok && newName == nullptr) {
-        if (::rename(temp_.c_str(), final_.c_str()) != 0) {
-            reason_ = SystemWords(errno);
-            ok = false;
+    return ok;
+}
+
+bool Cpp_SafeOutputFile::TakeFirstFree(const NewName& newName, int number, fs::path name,
+                                       fs::path& taken) {
+    for (;; ++number) {
+        if (taken.empty()) {
+            reason_ = SystemWords(EEXIST);
+            return false;
         }
-    } else if (ok) {
-        fs::path name = target_;
-        for (int number = 2; ok; ++number) {
-            const int error = RenameWithoutReplacing(temp_.c_str(), name.c_str());
-            if (error == 0) {
-                final_ = name;
-                break;
-            }
-            taken = *newName ? (*newName)(number) : fs::path();
-            if (error != EEXIST || taken.empty()) {
-                reason_ = SystemWords(error);
-                ok = false;
-                break;
-            }
-            std::error_code ec;
-            name = fs::absolute(taken, ec);
-            if (ec) name = taken;
+        const int error = RenameWithoutReplacing(temp_.c_str(), name.c_str(), tempId_);
+        if (error == 0) {
+            final_ = std::move(name);
+            return true;
         }
+        if (error != EEXIST) {
+            reason_ = SystemWords(error);
+            return false;
+        }
+        taken = newName ? newName(number) : fs::path();
+        name = AbsolutePath(taken);
     }
-    if (!ok) ::unlink(temp_.c_str());
-    FilesInProgress().erase(tempId_);
+}
+
+bool Cpp_SafeOutputFile::TakeHeldPlace(const s_FileState& held, const NewName& newName,
+                                       fs::path& taken) {
+    taken = requested_;
+    const std::optional<s_FileState> there = StateOf(target_);
+    // Nothing there: the name is free to take, as for a new file.
+    if (!there) return TakeFirstFree(newName, 2, target_, taken);
+    if (*there == held && ExchangeFiles(temp_, target_) == 0) {
+        if (IsHeldFile(StateOf(temp_), held)) {
+            ::unlink(temp_.c_str());
+            final_ = target_;
+            return true;
+        }
+        // Another writer put its file there between the look and the exchange: it goes back.
+        if (ExchangeFiles(temp_, target_) != 0) return MoveAsideAfterExchange(newName);
+    }
+    // The target is not the file held, or may not be exchanged: it is never written over.
+    taken = newName ? newName(2) : fs::path();
+    return TakeFirstFree(newName, 3, AbsolutePath(taken), taken);
+}
+
+bool Cpp_SafeOutputFile::MoveAsideAfterExchange(const NewName& newName) {
+    final_ = target_;
+    struct stat theirs {};
+    if (::lstat(temp_.c_str(), &theirs) != 0) return true;
+    int error = EEXIST;
+    for (int number = 2; error == EEXIST; ++number) {
+        const fs::path name = newName ? newName(number) : fs::path();
+        if (name.empty()) break;
+        error = RenameWithoutReplacing(temp_.c_str(), AbsolutePath(name).c_str(), IdOf(theirs));
+    }
+    if (error == 0) return true;
+    // No name takes it: it stays under the temporary name, kept from every clean-up while this
+    // process runs, and the failure names it.
+    g_filesInProgress[slot_].state.store(kSlotClaimed, std::memory_order_relaxed);
+    FillFileInProgressSlot(slot_, IdOf(theirs));
+    reason_ = "another writer's file is left at " + temp_.string() + ": " + SystemWords(error);
     temp_.clear();
-    if (!ok) return false;
-    committed_ = taken;
-    if (!durable_) return true;
+    slot_ = -1;
+    return false;
+}
+
+bool Cpp_SafeOutputFile::SyncFolder() {
     // The rename itself is on the disk once the folder is. A folder the user may not read
     // cannot be asked to flush, and a file system that cannot flush a folder says EINVAL: there
     // is nothing more to do there.
@@ -369,14 +571,54 @@ bool Cpp_SafeOutputFile::Finish(const std::function<fs::path(int)>* newName) {
     return true;
 }
 
+bool Cpp_SafeOutputFile::Finish(const NewName* newName, const s_FileState* held) {
+    committed_.clear();
+    if (file_ == nullptr) {
+        if (reason_.empty()) reason_ = "the file is not open";
+        return false;
+    }
+    if (owner_ != static_cast<long>(::getpid())) {
+        Discard();
+        reason_ = "the file was opened by another process";
+        return false;
+    }
+    // Asked again once the text is on the disk, which may take long: the ending may begin then.
+    bool ok = !RefusedAtTheEnding();
+    ok = CloseStream(ok) && ok && !RefusedAtTheEnding();
+    fs::path taken = requested_;
+    if (ok && newName == nullptr) {
+        if (::rename(temp_.c_str(), final_.c_str()) != 0) {
+            reason_ = SystemWords(errno);
+            ok = false;
+        }
+    } else if (ok && held == nullptr) {
+        ok = TakeFirstFree(*newName, 2, target_, taken);
+    } else if (ok) {
+        ok = TakeHeldPlace(*held, *newName, taken);
+    }
+    if (!ok && !temp_.empty()) ::unlink(temp_.c_str());
+    FreeFileInProgressSlot(slot_);
+    slot_ = -1;
+    temp_.clear();
+    if (!ok) return false;
+    committed_ = taken;
+    return !durable_ || SyncFolder();
+}
+
 void Cpp_SafeOutputFile::Discard() {
+    // A child that a library forked holds a copy of this object, whose stream shares the file
+    // with this process's and whose buffer holds a copy of the text: the child neither sends the
+    // copy (fclose would), nor removes the file, nor frees the slot (which a child that shares the
+    // memory would free for the parent); it only forgets the file.
+    const bool made = owner_ == static_cast<long>(::getpid());
     if (file_ != nullptr) {
-        std::fclose(file_);
+        if (made) std::fclose(file_);
         file_ = nullptr;
     }
     if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        FilesInProgress().erase(tempId_);
+        if (made) ::unlink(temp_.c_str());
         temp_.clear();
     }
+    if (made) FreeFileInProgressSlot(slot_);
+    slot_ = -1;
 }

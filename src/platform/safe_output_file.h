@@ -18,7 +18,11 @@
 //
 // The temporary file is named ".NAME.PID.dravonet-save" (PID the writing process's, with "-N"
 // after it when the process writes the same file twice at once), so that one left by a save that
-// was killed is known and removed at the next save or open of that file.
+// was killed is known and removed at the next save or open of that file. Only the process that
+// made it removes it: a child that a library forks inherits the objects of static storage, and
+// its Discard (or destructor) only forgets the file, leaving it and its text to the parent. A
+// process writes at most 256 files at once; one more is refused at Open ("Too many open files")
+// and leaves nothing behind.
 
 #include <cstdint>
 #include <cstdio>
@@ -39,7 +43,9 @@ public:
     // Who a file is written for: the user's work, whose files are no longer put in place once
     // an ending writes its recovery file (platform/ending_state.h: a save interrupted by the
     // ending never goes on to write what the user did not ask for), or the ending itself (the
-    // recovery file, its listing, the settings that may list it).
+    // recovery file, its listing, the settings that may list it). From the moment the ending's
+    // writing is taken, a commit of a Work file fails ("the program is ending"): its temporary
+    // file is removed and the target is untouched. An Ending file is never refused.
     enum class e_Writer { Work, Ending };
 
     // Opens a temporary file next to the target (the final target of a link); false when the
@@ -64,7 +70,12 @@ public:
     // The same for a file that replaces none: the text takes the first of the target and
     // newName(2), newName(3), ... (up to the first empty name) that no file holds (a link
     // included), by a rename that never replaces, so that of several writers at the same moment
-    // each takes a name of its own. Where none is free, the reason is "File exists".
+    // each takes a name of its own. Where the system refuses such a rename (a file system
+    // without it, a filter of system calls), a hard link takes the name, and where links are
+    // refused too, an empty file of this writer's made only where no name is, which the text
+    // then replaces. The text is left under one name only, even where the system answered that
+    // the name was taken although the call took it (a reply lost on NFS). Where none is free,
+    // the reason is "File exists".
     bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
     // What a file on disk is, as far as another writer changes it: a file put in its place has
     // another device or inode, one written in place another size, modification or change time.
@@ -82,14 +93,19 @@ public:
     static std::optional<s_FileState> StateOf(const std::filesystem::path& file);
     // The same as CommitAsNew, but where the target still is the file held (the very file, in the
     // state it had when it was taken: one this run holds open), the text takes its place
-    // atomically instead; should another writer put a file there meanwhile, that file stays
-    // and the text takes a new name. Committed() says which name the text took.
+    // atomically instead, by an exchange of the two files after which the file held is removed.
+    // A target that is not the file held (another file, or the file changed in place) is never
+    // written over, nor is one where the system refuses the exchange: the text takes
+    // newName(2), newName(3), ...; a target that is missing is taken as CommitAsNew would. Should
+    // another writer put a file there between the look and the exchange, the exchange is undone:
+    // that file stays and the text takes a new name. Committed() says which name the text took.
     bool CommitOver(const s_FileState& held,
                     const std::function<std::filesystem::path(int)>& newName);
     // The name the text took at the last Commit, CommitAsNew or CommitOver that succeeded: the
     // target as asked for, or the new name taken.
     const std::filesystem::path& Committed() const { return committed_; }
-    // Closes and removes the temporary file; the target is untouched.
+    // Closes and removes the temporary file; the target is untouched. In a process other than
+    // the one that opened it, only forgets it.
     void Discard();
     // Why the last Open or Commit failed, in the system's words ("Permission denied"); empty
     // after a success.
@@ -119,9 +135,30 @@ public:
     static void SetSyncFunction(std::function<int(int)> sync);
 
 private:
+    using NewName = std::function<std::filesystem::path(int)>;
+
     bool OpenFile(const std::filesystem::path& target, bool durable,
-                  const std::filesystem::path& modeOf);
-    bool Finish(const std::function<std::filesystem::path(int)>* newName);
+                  const std::filesystem::path& modeOf, e_Writer writer);
+    // Commit (no newName), CommitAsNew (no file held) and CommitOver.
+    bool Finish(const NewName* newName, const s_FileState* held);
+    // Whether the file may no longer be put in place, the writing of an ending taken (the reason
+    // says so).
+    bool RefusedAtTheEnding();
+    // Flushes the stream, to the disk for a durable file, and closes it; false (with the reason)
+    // when the text may not have reached the file. Without check it is only closed.
+    bool CloseStream(bool check);
+    // Puts the text under the first free one of name (asked for as taken), newName(number),
+    // newName(number + 1), ... up to the first empty one; taken becomes the name as asked for.
+    bool TakeFirstFree(const NewName& newName, int number, std::filesystem::path name,
+                       std::filesystem::path& taken);
+    bool TakeHeldPlace(const s_FileState& held, const NewName& newName,
+                       std::filesystem::path& taken);
+    // After an exchange that could not be undone: the text stays at the target, and the file
+    // that another writer had put there, now at the temporary name, goes to the first numbered
+    // name free; never removed, it stays where it is when no name is free, and the commit fails
+    // naming it.
+    bool MoveAsideAfterExchange(const NewName& newName);
+    bool SyncFolder();
 
     std::string reason_;
     std::FILE* file_ = nullptr;
@@ -131,6 +168,11 @@ private:
     std::filesystem::path committed_;
     std::filesystem::path temp_;
     std::pair<std::uint64_t, std::uint64_t> tempId_{};
+    // The slot of the temporary file in the table of the files in progress.
+    int slot_ = -1;
+    // The process that made the temporary file: only that one removes it.
+    long owner_ = 0;
+    e_Writer writer_ = e_Writer::Work;
     bool durable_ = true;
     // The stream's buffer: big enough that a listing or document of many megabytes goes to the
     // system in few writes.

@@ -1,3 +1,4 @@
+#include "platform/ending_state.h"
 #include "platform/ini_profile.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
@@ -209,9 +210,10 @@ TEST(IniProfile, ANameThatIsNotARegularFileIsRefusedAtOnce) {
 // and the next write replaced it with the session's keys alone (the recent files and every other
 // key gone). A file that is there but cannot be read, for want of permission or by an error of
 // the disk, is neither read nor written over: the profile starts empty, stderr says why, and a
-// write says why it is refused. Run as an ordinary user: root may read any file.
+// write says why it is refused. Run as an ordinary user: root may read any file. In a folder of
+// /tmp, which that user may enter whatever folder TMPDIR names.
 TEST(IniProfile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
-    testsupport::TempDir dir;
+    testsupport::UserFolder dir;
     const std::string kept = "[Settings]\nUnits Type=1\n[Recent File List]\nFile1=/a\n";
     const auto unreadable = dir.Path() / "mode-0200.ini";
     WriteFile(unreadable, kept);
@@ -272,6 +274,21 @@ TEST(IniProfile, AFileReachedThroughALinkStaysLinkedAndKeepsItsMode) {
     EXPECT_EQ(ReadFile(kept), "[Settings]\nUnits Type=1\n");
     EXPECT_EQ(std::filesystem::status(kept).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The settings are written at the program's close and may list the recovery file of an ending:
+// they are written also once the ending writes, when a save of the work no longer is.
+TEST(IniProfile, TheSettingsAreWrittenOnceTheEndingWrites) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "dravonet.ini";
+    WriteFile(file, "[Settings]\nUnits Type=2\n");
+    platform::IniProfile profile(file);
+    profile.SetInt("Settings", "Units Type", 1);
+    platform::TakeEndingWriting(true);
+    const bool flushed = profile.Flush();
+    platform::ResetEnding();
+    EXPECT_TRUE(flushed) << profile.FlushFailure();
+    EXPECT_EQ(ReadFile(file), "[Settings]\nUnits Type=1\n");
 }
 
 TEST(IniProfile, DefaultFileIsInTheUsersConfigFolder) {

@@ -1,7 +1,11 @@
 // The safe output file: where its text goes through links, what the replaced file keeps, when
-// the text is on the disk, and the temporary files that killed saves leave.
+// the text is on the disk, the temporary files that killed saves leave, which name a new file
+// takes whatever the system refuses, when a file held is replaced, and who may put a file in
+// place at an ending.
 
+#include "platform/ending_state.h"
 #include "platform/safe_output_file.h"
+#include "support/interposed_file_calls.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
 
@@ -14,7 +18,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -311,4 +324,383 @@ TEST(SafeOutputFile, AFileThatReplacesNoneTakesTheFirstNameFreeWhenItIsPutInPlac
         }
         EXPECT_FALSE(fs::exists(dir.Path() / "elsewhere.txt"));
     }
+}
+
+namespace {
+
+// The text of a file, or what the folder holds under each name, for a comparison whole.
+std::vector<std::pair<std::string, std::string>> NamesAndTexts(const fs::path& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : Names(folder))
+        files.emplace_back(name, fs::is_symlink(folder / name) ? std::string("link")
+                                                               : ReadFile(folder / name));
+    return files;
+}
+
+// The ending's writing taken while the object lives.
+struct EndingWritingTakenForTheTest {
+    EndingWritingTakenForTheTest() { platform::TakeEndingWriting(false); }
+    ~EndingWritingTakenForTheTest() { platform::ResetEnding(); }
+    EndingWritingTakenForTheTest(const EndingWritingTakenForTheTest&) = delete;
+    EndingWritingTakenForTheTest& operator=(const EndingWritingTakenForTheTest&) = delete;
+};
+
+}  // namespace
+
+// Where the system refuses a rename that never replaces (a filter of system calls, a file
+// system without it), the new file still takes the first free name, by a hard link, or, where
+// links are refused too, by an empty file of its own that the text replaces; and where the
+// system answers that the name was taken although the call took it (a reply lost on NFS), the
+// text is known there and left under that one name.
+TEST(SafeOutputFile, ANewFileTakesOneFreeNameWhateverTheSystemRefuses) {
+    using testsupport::InterposedFileCalls;
+    const struct {
+        const char* name;
+        int renameError;  // of renameat2 with RENAME_NOREPLACE; 0 none
+        bool renameMadeButExists;
+        int linkError;
+        bool linkMadeButExists;
+        int plainRenameError;
+        const char* reason;  // null: committed
+    } cases[] = {
+        {"the rename filtered out, a link made", EPERM, false, 0, false, 0, nullptr},
+        {"the rename not known, links refused", EINVAL, false, EPERM, false, 0, nullptr},
+        {"the rename filtered out, links not known", EPERM, false, EOPNOTSUPP, false, 0, nullptr},
+        {"the rename not in the kernel, too many links", ENOSYS, false, EMLINK, false, 0, nullptr},
+        {"a link made, its reply lost", EPERM, false, 0, true, 0, nullptr},
+        {"a rename made, its reply lost", 0, true, 0, false, 0, nullptr},
+        {"nothing may be renamed", EINVAL, false, EPERM, false, EACCES, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (taken ? ", the name taken" : ", the name free"));
+            testsupport::TempDir dir;
+            if (taken) WriteFile(dir.Path() / "a.txt", "another's\n");
+            Cpp_SafeOutputFile out;
+            ASSERT_TRUE(out.Open(dir.Path() / "a.txt"));
+            std::fputs("the text\n", out.File());
+            InterposedFileCalls calls;
+            if (c.renameError != 0) calls.RefuseRenameat2(c.renameError, RENAME_NOREPLACE);
+            if (c.renameMadeButExists) calls.Renameat2MadeButAnswersExists(RENAME_NOREPLACE);
+            if (c.linkError != 0) calls.RefuseLink(c.linkError);
+            if (c.linkMadeButExists) calls.LinkMadeButAnswersExists();
+            if (c.plainRenameError != 0) calls.RefuseRename(c.plainRenameError);
+            const bool committed = out.CommitAsNew([&](int n) {
+                return n <= 3 ? dir.Path() / ("a-" + std::to_string(n) + ".txt") : fs::path();
+            });
+            EXPECT_GE(calls.Renameat2Calls(RENAME_NOREPLACE), 1);
+            std::vector<std::pair<std::string, std::string>> expected;
+            if (taken) expected.emplace_back("a.txt", "another's\n");
+            if (c.reason == nullptr) {
+                ASSERT_TRUE(committed) << out.FailureReason();
+                const std::string name = taken ? "a-2.txt" : "a.txt";
+                EXPECT_EQ(out.Committed(), dir.Path() / name);
+                expected.emplace_back(name, "the text\n");
+                std::sort(expected.begin(), expected.end());
+            } else {
+                EXPECT_FALSE(committed);
+                EXPECT_EQ(out.FailureReason(), c.reason);
+            }
+            EXPECT_EQ(NamesAndTexts(dir.Path()), expected);
+        }
+    }
+}
+
+// Once the ending writes its recovery file, no file of the user's work is put in place (a save
+// whose question was up when the ending came never goes on), also where the ending comes while
+// the text goes to the disk; the ending's own files are still written.
+TEST(SafeOutputFile, AFileOfTheWorkIsNotPutInPlaceOnceTheEndingWrites) {
+    using Writer = Cpp_SafeOutputFile::e_Writer;
+    const struct {
+        const char* name;
+        Writer writer;
+        bool endingDuringTheFlush;  // else from before the commit
+        bool committed;
+    } cases[] = {
+        {"the work's", Writer::Work, false, false},
+        {"the work's, the ending during the flush", Writer::Work, true, false},
+        {"the ending's", Writer::Ending, false, true},
+        {"the ending's, the ending during the flush", Writer::Ending, true, true},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(Cpp_SafeOutputFile&, const fs::path&)> commit;
+        const char* takes;  // the name taken when committed
+    } commits[] = {
+        {"Commit", [](Cpp_SafeOutputFile& out, const fs::path&) { return out.Commit(); }, "a.txt"},
+        {"CommitAsNew",
+         [](Cpp_SafeOutputFile& out, const fs::path& folder) {
+             return out.CommitAsNew(
+                 [&](int n) { return folder / ("a-" + std::to_string(n) + ".txt"); });
+         },
+         "a-2.txt"},
+        {"CommitOver",
+         [](Cpp_SafeOutputFile& out, const fs::path& folder) {
+             const auto held = Cpp_SafeOutputFile::StateOf(folder / "a.txt");
+             return held && out.CommitOver(*held, [&](int n) {
+                 return folder / ("a-" + std::to_string(n) + ".txt");
+             });
+         },
+         "a.txt"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& commit : commits) {
+            SCOPED_TRACE(std::string(c.name) + ", " + commit.name);
+            testsupport::TempDir dir;
+            WriteFile(dir.Path() / "a.txt", "old\n");
+            Cpp_SafeOutputFile out;
+            ASSERT_TRUE(out.Open(dir.Path() / "a.txt", {}, c.writer));
+            std::fputs("new\n", out.File());
+            std::optional<EndingWritingTakenForTheTest> ending;
+            if (c.endingDuringTheFlush) {
+                Cpp_SafeOutputFile::SetSyncFunction([&](int fd) {
+                    if (!ending) ending.emplace();
+                    return ::fsync(fd);
+                });
+            } else {
+                ending.emplace();
+            }
+            const bool committed = commit.commit(out, dir.Path());
+            Cpp_SafeOutputFile::SetSyncFunction(nullptr);
+            ASSERT_TRUE(ending.has_value());
+            ending.reset();
+            std::vector<std::pair<std::string, std::string>> expected{{"a.txt", "old\n"}};
+            if (c.committed) {
+                EXPECT_TRUE(committed) << out.FailureReason();
+                EXPECT_EQ(out.Committed(), dir.Path() / commit.takes);
+                expected = {{commit.takes, "new\n"}};
+                if (commit.takes != std::string("a.txt"))
+                    expected.insert(expected.begin(), {"a.txt", "old\n"});
+                std::sort(expected.begin(), expected.end());
+            } else {
+                EXPECT_FALSE(committed);
+                EXPECT_EQ(out.FailureReason(), "the program is ending");
+                EXPECT_EQ(out.Committed(), fs::path());
+            }
+            EXPECT_EQ(NamesAndTexts(dir.Path()), expected);
+        }
+    }
+}
+
+// A file held by this run is replaced by the text in one step while the target still is that
+// file, unchanged; any other file there, whenever it came, is never written over and the text
+// takes a new name, and so where the system refuses the exchange.
+TEST(SafeOutputFile, TheTextTakesTheHeldFilesPlaceOnlyWhileTheTargetIsThatFile) {
+    using testsupport::InterposedFileCalls;
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    {
+        testsupport::TempDir probe;
+        WriteFile(probe.Path() / "a", "");
+        WriteFile(probe.Path() / "b", "");
+        if (renameat2(AT_FDCWD, (probe.Path() / "a").c_str(), AT_FDCWD,
+                      (probe.Path() / "b").c_str(), RENAME_EXCHANGE) != 0)
+            GTEST_SKIP() << "the file system of the temporary folder cannot exchange two files: "
+                         << std::strerror(errno);
+    }
+    const auto putThere = [](const fs::path& folder) {
+        WriteFile(folder / "b.txt", "another's\n");
+        fs::rename(folder / "b.txt", folder / "a.txt");
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&, InterposedFileCalls&)> meanwhile;
+        const char* takes;
+        Texts left;
+    } cases[] = {
+        {"the file held, unchanged",
+         [](const fs::path&, InterposedFileCalls&) {},
+         "a.txt",
+         {{"a.txt", "the text\n"}}},
+        {"another file put there",
+         [&](const fs::path& folder, InterposedFileCalls&) { putThere(folder); },
+         "a-2.txt",
+         {{"a-2.txt", "the text\n"}, {"a.txt", "another's\n"}}},
+        {"the file held, written in place",
+         [](const fs::path& folder, InterposedFileCalls&) {
+             std::FILE* f = std::fopen((folder / "a.txt").c_str(), "a");
+             std::fputs("more\n", f);
+             std::fclose(f);
+         },
+         "a-2.txt",
+         {{"a-2.txt", "the text\n"}, {"a.txt", "held\nmore\n"}}},
+        {"the file held, another modification time",
+         [](const fs::path& folder, InterposedFileCalls&) {
+             const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+             ASSERT_EQ(utimensat(AT_FDCWD, (folder / "a.txt").c_str(), times, 0), 0);
+         },
+         "a-2.txt",
+         {{"a-2.txt", "the text\n"}, {"a.txt", "held\n"}}},
+        {"the file held, removed",
+         [](const fs::path& folder, InterposedFileCalls&) { fs::remove(folder / "a.txt"); },
+         "a.txt",
+         {{"a.txt", "the text\n"}}},
+        {"the exchange refused",
+         [](const fs::path&, InterposedFileCalls& calls) {
+             calls.RefuseRenameat2(EPERM, RENAME_EXCHANGE);
+         },
+         "a-2.txt",
+         {{"a-2.txt", "the text\n"}, {"a.txt", "held\n"}}},
+        {"another file put there between the look and the exchange",
+         [&](const fs::path& folder, InterposedFileCalls& calls) {
+             calls.BeforeNextRenameat2(RENAME_EXCHANGE, [&, folder] { putThere(folder); });
+         },
+         "a-2.txt",
+         {{"a-2.txt", "the text\n"}, {"a.txt", "another's\n"}}},
+        {"the same, and the next name taken too",
+         [&](const fs::path& folder, InterposedFileCalls& calls) {
+             WriteFile(folder / "a-2.txt", "a third's\n");
+             calls.BeforeNextRenameat2(RENAME_EXCHANGE, [&, folder] { putThere(folder); });
+         },
+         "a-3.txt",
+         {{"a-2.txt", "a third's\n"}, {"a-3.txt", "the text\n"}, {"a.txt", "another's\n"}}},
+        // The exchange cannot be undone: the other writer's file is kept under a new name.
+        {"the same, the exchange back refused",
+         [&](const fs::path& folder, InterposedFileCalls& calls) {
+             calls.BeforeNextRenameat2(RENAME_EXCHANGE, [&, folder] { putThere(folder); });
+             calls.RefuseRenameat2(EIO, RENAME_EXCHANGE, 1);
+         },
+         "a.txt",
+         {{"a-2.txt", "another's\n"}, {"a.txt", "the text\n"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const fs::path target = dir.Path() / "a.txt";
+        WriteFile(target, "held\n");
+        const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const auto held = Cpp_SafeOutputFile::StateOf(fd);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(Cpp_SafeOutputFile::StateOf(target), held);
+        Cpp_SafeOutputFile out;
+        ASSERT_TRUE(out.Open(target));
+        std::fputs("the text\n", out.File());
+        InterposedFileCalls calls;
+        c.meanwhile(dir.Path(), calls);
+        const bool committed = out.CommitOver(*held, [&](int n) {
+            return n <= 3 ? dir.Path() / ("a-" + std::to_string(n) + ".txt") : fs::path();
+        });
+        EXPECT_TRUE(committed) << out.FailureReason();
+        EXPECT_EQ(out.Committed(), dir.Path() / c.takes);
+        EXPECT_EQ(NamesAndTexts(dir.Path()), c.left);
+        // The file held is still whole for this run, wherever it went.
+        char text[16] = {};
+        EXPECT_EQ(::pread(fd, text, sizeof text - 1, 0) >= 5 ? std::string(text, 5) : "", "held\n");
+        ::close(fd);
+    }
+}
+
+// A child that a library forks while a file is open inherits the object: what it does with it
+// neither removes the parent's temporary file nor sends the text that the parent's stream still
+// holds (which would then be in the file twice).
+TEST(SafeOutputFile, AChildThatALibraryForksLeavesTheParentsFileWhole) {
+    const struct {
+        const char* name;
+        std::function<void(Cpp_SafeOutputFile&)> inTheChild;
+    } cases[] = {
+        {"discarded", [](Cpp_SafeOutputFile& out) { out.Discard(); }},
+        {"destroyed", [](Cpp_SafeOutputFile& out) { out.~Cpp_SafeOutputFile(); }},
+        {"committed", [](Cpp_SafeOutputFile& out) { out.Commit(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const fs::path target = dir.Path() / "slope.preinput-kliven";
+        Cpp_SafeOutputFile out;
+        ASSERT_TRUE(out.Open(target));
+        std::fputs("the text\n", out.File());
+        const pid_t child = fork();
+        if (child == 0) {
+            c.inTheChild(out);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(Names(dir.Path()),
+                  std::vector<std::string>{Temp(target.filename().string(), getpid())});
+        ASSERT_TRUE(out.Commit()) << out.FailureReason();
+        EXPECT_EQ(NamesAndTexts(dir.Path()), (std::vector<std::pair<std::string, std::string>>{
+                                                 {target.filename().string(), "the text\n"}}));
+    }
+}
+
+// Files opened and committed by many threads at once all reach their names, while a clean-up in
+// another thread, again and again, never takes one of them for a killed save's; what this
+// process left of a write it no longer does is removed.
+TEST(SafeOutputFile, FilesWrittenByManyThreadsAtOnceAreNeverTakenForLeftovers) {
+    testsupport::TempDir dir;
+    const std::string leftover = Temp("left.txt", getpid());
+    WriteFile(dir.Path() / leftover, "part of a write\n");
+    constexpr int kThreads = 8;
+    constexpr int kFiles = 25;
+    std::atomic<int> writing{kThreads};
+    std::atomic<int> failures{0};
+    std::atomic<int> removed{0};
+    std::thread cleaner([&] {
+        const auto any = [](const std::string&) { return true; };
+        while (writing.load() > 0) {
+            removed += Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(dir.Path(), any);
+            removed += Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(dir.Path() / "t0-0.txt");
+        }
+    });
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t) {
+        writers.emplace_back([&, t] {
+            for (int i = 0; i < kFiles; ++i) {
+                const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i % 3);
+                Cpp_SafeOutputFile out;
+                bool ok = out.OpenScratch(dir.Path() / (name + ".txt"));
+                if (ok) {
+                    std::fprintf(out.File(), "%d %d\n", t, i);
+                    std::this_thread::yield();
+                    ok = i % 2 == 0 ? out.Commit() : out.CommitAsNew([&](int n) {
+                        return dir.Path() /
+                               (name + "-" + std::to_string(i) + "-" + std::to_string(n) + ".txt");
+                    });
+                }
+                if (!ok) ++failures;
+            }
+            --writing;
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    cleaner.join();
+    EXPECT_EQ(failures.load(), 0);
+    removed += Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
+        dir.Path(), [](const std::string&) { return true; });
+    EXPECT_EQ(removed.load(), 1);
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = kFiles - 3; i < kFiles; ++i) {
+            if (i % 2 != 0) continue;
+            const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i % 3);
+            EXPECT_EQ(ReadFile(dir.Path() / (name + ".txt")),
+                      std::to_string(t) + " " + std::to_string(i) + "\n");
+        }
+    }
+    for (const std::string& name : Names(dir.Path())) EXPECT_NE(name[0], '.') << name;
+}
+
+// A process writes a bounded number of files at once: one more is refused with the system's
+// words and leaves nothing behind, and a file that ends makes room for another.
+TEST(SafeOutputFile, AFileBeyondTheMostAtOnceIsRefusedAndLeavesNothingBehind) {
+    testsupport::TempDir dir;
+    std::vector<std::unique_ptr<Cpp_SafeOutputFile>> open;
+    Cpp_SafeOutputFile refused;
+    for (int i = 0; i < 300; ++i) {
+        auto out = std::make_unique<Cpp_SafeOutputFile>();
+        if (!out->OpenScratch(dir.Path() / (std::to_string(i) + ".txt"))) break;
+        open.push_back(std::move(out));
+    }
+    EXPECT_EQ(open.size(), 256u);
+    EXPECT_FALSE(refused.OpenScratch(dir.Path() / "more.txt"));
+    EXPECT_EQ(refused.FailureReason(), "Too many open files");
+    EXPECT_EQ(Names(dir.Path()).size(), open.size());
+    open.front()->Discard();
+    ASSERT_TRUE(refused.OpenScratch(dir.Path() / "more.txt"));
+    std::fputs("more\n", refused.File());
+    EXPECT_TRUE(refused.Commit());
+    open.clear();
+    EXPECT_EQ(NamesAndTexts(dir.Path()),
+              (std::vector<std::pair<std::string, std::string>>{{"more.txt", "more\n"}}));
 }

@@ -1,0 +1,163 @@
+#include "support/interposed_file_calls.h"
+
+#include <dlfcn.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+using Renameat2Call = int (*)(int, const char*, int, const char*, unsigned);
+using LinkCall = int (*)(const char*, const char*);
+using RenameCall = int (*)(const char*, const char*);
+
+constinit std::atomic<Renameat2Call> g_libraryRenameat2{nullptr};
+constinit std::atomic<LinkCall> g_libraryLink{nullptr};
+constinit std::atomic<RenameCall> g_libraryRename{nullptr};
+
+// The C library's function of that name, looked up once.
+template <typename Call>
+Call Library(std::atomic<Call>& kept, const char* name) {
+    Call call = kept.load(std::memory_order_acquire);
+    if (call == nullptr) {
+        call = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+        kept.store(call, std::memory_order_release);
+    }
+    return call;
+}
+
+// Looked up as the program starts, so that no call made later (in a signal handler, in a forked
+// child) looks up a name.
+const bool g_interposedCallsFound = [] {
+    return Library(g_libraryRenameat2, "renameat2") != nullptr &&
+           Library(g_libraryLink, "link") != nullptr &&
+           Library(g_libraryRename, "rename") != nullptr;
+}();
+
+constexpr unsigned kAny = testsupport::InterposedFileCalls::kAnyFlags;
+// The flags values counted one by one: RENAME_NOREPLACE, RENAME_EXCHANGE, RENAME_WHITEOUT and
+// their mixes.
+constexpr unsigned kCountedFlags = 8;
+
+constinit std::atomic<int> g_renameat2Error{0};
+constinit std::atomic<unsigned> g_renameat2ErrorFlags{kAny};
+constinit std::atomic<int> g_renameat2LetThrough{0};
+constinit std::atomic<bool> g_renameat2MadeButExists{false};
+constinit std::atomic<unsigned> g_renameat2MadeButExistsFlags{kAny};
+constinit std::atomic<std::function<void()>*> g_beforeRenameat2{nullptr};
+constinit std::atomic<unsigned> g_beforeRenameat2Flags{kAny};
+constinit std::atomic<int> g_linkError{0};
+constinit std::atomic<bool> g_linkMadeButExists{false};
+constinit std::atomic<int> g_renameError{0};
+
+constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
+constinit std::atomic<int> g_linkCalls{0};
+constinit std::atomic<int> g_renameCalls{0};
+
+bool FlagsMatch(const std::atomic<unsigned>& set, unsigned flags) {
+    const unsigned wanted = set.load();
+    return wanted == kAny || wanted == flags;
+}
+
+void PassEveryCallThrough() {
+    g_renameat2Error = 0;
+    g_renameat2ErrorFlags = kAny;
+    g_renameat2LetThrough = 0;
+    g_renameat2MadeButExists = false;
+    g_renameat2MadeButExistsFlags = kAny;
+    g_beforeRenameat2 = nullptr;
+    g_beforeRenameat2Flags = kAny;
+    g_linkError = 0;
+    g_linkMadeButExists = false;
+    g_renameError = 0;
+}
+
+int Failed(int error) {
+    errno = error;
+    return -1;
+}
+
+}  // namespace
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) noexcept {
+    g_renameat2Calls[kCountedFlags].fetch_add(1);
+    if (flags < kCountedFlags) g_renameat2Calls[flags].fetch_add(1);
+    if (FlagsMatch(g_beforeRenameat2Flags, flags)) {
+        if (std::function<void()>* action = g_beforeRenameat2.exchange(nullptr)) (*action)();
+    }
+    if (const int error = g_renameat2Error.load(); error != 0 &&
+                                                   FlagsMatch(g_renameat2ErrorFlags, flags) &&
+                                                   g_renameat2LetThrough.fetch_sub(1) <= 0)
+        return Failed(error);
+    const int result =
+        Library(g_libraryRenameat2, "renameat2")(fromFolder, from, toFolder, to, flags);
+    if (result == 0 && g_renameat2MadeButExists.load() &&
+        FlagsMatch(g_renameat2MadeButExistsFlags, flags))
+        return Failed(EEXIST);
+    return result;
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    g_linkCalls.fetch_add(1);
+    if (const int error = g_linkError.load(); error != 0) return Failed(error);
+    const int result = Library(g_libraryLink, "link")(from, to);
+    if (result == 0 && g_linkMadeButExists.load()) return Failed(EEXIST);
+    return result;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    g_renameCalls.fetch_add(1);
+    if (const int error = g_renameError.load(); error != 0) return Failed(error);
+    return Library(g_libraryRename, "rename")(from, to);
+}
+
+namespace testsupport {
+
+InterposedFileCalls::InterposedFileCalls() {
+    PassEveryCallThrough();
+    for (std::atomic<int>& count : g_renameat2Calls) count = 0;
+    g_linkCalls = 0;
+    g_renameCalls = 0;
+}
+
+InterposedFileCalls::~InterposedFileCalls() { PassEveryCallThrough(); }
+
+void InterposedFileCalls::RefuseRenameat2(int error, unsigned flags, int letThrough) {
+    g_renameat2Error = 0;
+    g_renameat2ErrorFlags = flags;
+    g_renameat2LetThrough = letThrough;
+    g_renameat2Error = error;
+}
+
+void InterposedFileCalls::Renameat2MadeButAnswersExists(unsigned flags) {
+    g_renameat2MadeButExistsFlags = flags;
+    g_renameat2MadeButExists = true;
+}
+
+void InterposedFileCalls::BeforeNextRenameat2(unsigned flags, std::function<void()> action) {
+    g_beforeRenameat2 = nullptr;
+    before_ = std::move(action);
+    g_beforeRenameat2Flags = flags;
+    g_beforeRenameat2 = &before_;
+}
+
+void InterposedFileCalls::RefuseLink(int error) { g_linkError = error; }
+
+void InterposedFileCalls::LinkMadeButAnswersExists() { g_linkMadeButExists = true; }
+
+void InterposedFileCalls::RefuseRename(int error) { g_renameError = error; }
+
+int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
+    if (flags == kAnyFlags) return g_renameat2Calls[kCountedFlags];
+    return flags < kCountedFlags ? g_renameat2Calls[flags].load() : 0;
+}
+
+int InterposedFileCalls::LinkCalls() const { return g_linkCalls; }
+
+int InterposedFileCalls::RenameCalls() const { return g_renameCalls; }
+
+}  // namespace testsupport

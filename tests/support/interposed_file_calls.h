@@ -1,0 +1,61 @@
+#pragma once
+// The calls that put a file in place under a name (renameat2, link, rename), interposed in the
+// test programs: each passes through to the C library's unless a test has set what it answers,
+// so that a test can play a file system or a filter of system calls that refuses a call, an NFS
+// reply lost after the call was made, or another writer that acts between a look at a name and a
+// rename. The definitions live in the test program, so they stand in for the C library's in all
+// the program's code linked into it (and in the shared libraries that call them); the linker
+// takes them in only in a test program that uses this class, and there they pass through until
+// a test sets an answer. The pass-through uses atomics only, so it is async-signal-safe, and a
+// forked child of a test, which inherits the answers set, may call it.
+//
+//     testsupport::InterposedFileCalls calls;            // every call passes through again
+//     calls.RefuseRenameat2(EPERM, RENAME_NOREPLACE);    // when the object goes
+//     calls.RefuseLink(EOPNOTSUPP);
+//     ... the code under test ...
+//     EXPECT_EQ(calls.LinkCalls(), 1);
+//
+// One object at a time.
+
+#include <functional>
+
+namespace testsupport {
+
+class InterposedFileCalls {
+public:
+    // Every flags value of renameat2.
+    static constexpr unsigned kAnyFlags = ~0u;
+
+    // The calls pass through, and their counts start from nothing.
+    InterposedFileCalls();
+    // The calls pass through again.
+    ~InterposedFileCalls();
+    InterposedFileCalls(const InterposedFileCalls&) = delete;
+    InterposedFileCalls& operator=(const InterposedFileCalls&) = delete;
+
+    // A renameat2 with these flags (RENAME_NOREPLACE, RENAME_EXCHANGE, 0, or any) does nothing
+    // and fails with error; the first letThrough of them pass through.
+    void RefuseRenameat2(int error, unsigned flags = kAnyFlags, int letThrough = 0);
+    // A renameat2 with these flags is made, then answers EEXIST, as when the reply was lost and
+    // the call sent again found the name taken.
+    void Renameat2MadeButAnswersExists(unsigned flags = kAnyFlags);
+    // action runs once, just before the next renameat2 with these flags goes on (another writer
+    // acting between a look at a name and the rename).
+    void BeforeNextRenameat2(unsigned flags, std::function<void()> action);
+    // A link does nothing and fails with error.
+    void RefuseLink(int error);
+    // A link is made, then answers EEXIST; one that fails answers its own error.
+    void LinkMadeButAnswersExists();
+    // A rename does nothing and fails with error.
+    void RefuseRename(int error);
+
+    // The calls made since the object was made, whatever they answered.
+    int Renameat2Calls(unsigned flags = kAnyFlags) const;
+    int LinkCalls() const;
+    int RenameCalls() const;
+
+private:
+    std::function<void()> before_;
+};
+
+}  // namespace testsupport
