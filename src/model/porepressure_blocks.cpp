@@ -30,7 +30,7 @@ void RegisterPorePressureBlockWriters() {
         [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, const s_BlockWrite& write) {
             Cpp_InterpolationData* data = d.InterpolationData(stage);
             if (write.Digest()) return data->WriteDocumentDigest(f);
-            return write.Document() ? data->WriteKLIVEN4InputDataFile(f, write.MayAsk())
+            return write.Document() ? data->WriteKLIVEN4InputDataFile(f, write.writtenFor)
                                     : data->WriteKLIVEN4InputDataFileWithFileNames(f, write.folder);
         });
     RegisterDefaultBlockWriter(e_WriterBlock::ExternalFiles, [](Cpp_Kliven4DataSet& d, std::FILE* f,
@@ -51,12 +51,12 @@ void RegisterPorePressureBlockWriters() {
 }
 
 void RegisterPorePressureQueries() {
-    RegisterPiezometricPressureQuery(
+    RegisterDefaultPiezometricPressureQuery(
         [](const Cpp_Kliven4DataSet& d, int stage, int line, double x, double y, double& pressure) {
             return d.PiezometricLines(stage)->CheckPressureAt(line, x, y, pressure);
         });
-    RegisterInterpolatedValueQuery([](const Cpp_Kliven4DataSet& d, int stage, int kind,
-                                      int material, double x, double y, double& value) {
+    RegisterDefaultInterpolatedValueQuery([](const Cpp_Kliven4DataSet& d, int stage, int kind,
+                                             int material, double x, double y, double& value) {
         const Cpp_InterpolationData* data = d.InterpolationData(stage);
         // The material's own data, else those for all materials, else any of the kind.
         Cpp_InterpolationDataSet* set = data->FindDataSet(kind, material);

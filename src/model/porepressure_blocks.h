@@ -15,6 +15,7 @@ bool ReadExternalFileBlock(s_BlockReadContext& context);
 void RegisterPorePressureBlockWriters();
 
 // Registers how the point stresses of a data set get the pressure of a piezometric line and an
-// interpolated pressure or r-sub-u value. Called by the start-up wiring of the reader and of the
-// writer; calling it again changes nothing.
+// interpolated pressure or r-sub-u value, each where none is registered (a test's stays).
+// Called by the start-up wiring of the reader and of the writer, which every write of the data
+// set runs; calling it again changes nothing.
 void RegisterPorePressureQueries();

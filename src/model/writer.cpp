@@ -232,10 +232,11 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, const s_BlockWrite& write, bool
 }
 
 namespace {
-std::string g_writeFailure;
+// The failure of the last WriteInputFileTo of each thread.
+thread_local std::string t_lastWriteFailure;
 }  // namespace
 
-const std::string& LastWriteFailureReason() { return g_writeFailure; }
+const std::string& LastWriteFailureReason() { return t_lastWriteFailure; }
 
 std::string FileNotWrittenText(const std::string& unableTo, const std::filesystem::path& file,
                                const std::string& reason) {
@@ -243,30 +244,43 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
            ").  The previous file, if any, was kept.";
 }
 
-bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
-                      std::optional<bool> graphicsOutput) {
-    // A repaint just before (a scroll, a zoom, an edit) may have left the vector registers in
-    // the state that slows every number the write formats.
-    ClearUpperVectorState();
-    g_writeFailure.clear();
-    write.written.clear();
+namespace {
+
+// The write of WriteInputFileTo; its failure goes to write.failure.
+bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
+                          std::optional<bool> graphicsOutput) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(write.target, ec);
     const s_BlockWrite blockWrite{writtenFor, ec ? std::filesystem::path() : full.parent_path(),
                                   graphicsOutput};
     Cpp_SafeOutputFile out;
-    if (!out.Open(write.target, write.modeOf)) return (g_writeFailure = out.FailureReason(), false);
+    if (!out.Open(write.target, write.modeOf)) return (write.failure = out.FailureReason(), false);
     if ((write.prefix && !write.prefix(out.File())) ||
         !WriteInputFile(dataSet, blockWrite, false, out.File())) {
         // The system's reason where it refused the text (a full disk).
-        g_writeFailure = out.WriteFailureReason();
-        if (g_writeFailure.empty()) g_writeFailure = "the data could not be written";
+        write.failure = out.WriteFailureReason();
+        if (write.failure.empty()) write.failure = "the data could not be written";
         return false;
     }
     const bool committed = write.newName ? out.CommitAsNew(write.newName) : out.Commit();
-    if (!committed) return (g_writeFailure = out.FailureReason(), false);
+    if (!committed) return (write.failure = out.FailureReason(), false);
     write.written = out.Committed();
     return true;
+}
+
+}  // namespace
+
+bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
+                      std::optional<bool> graphicsOutput) {
+    // A repaint just before (a scroll, a zoom, an edit) may have left the vector registers in
+    // the state that slows every number the write formats.
+    ClearUpperVectorState();
+    t_lastWriteFailure.clear();
+    write.failure.clear();
+    write.written.clear();
+    const bool ok = WriteThroughSafeFile(dataSet, writtenFor, write, graphicsOutput);
+    t_lastWriteFailure = write.failure;
+    return ok;
 }
 
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,

@@ -73,6 +73,9 @@ struct s_FileWrite {
     // take the same name), up to the first empty name; `written` then says which it took.
     std::function<std::filesystem::path(int)> newName;
     std::filesystem::path written;
+    // Why the write failed, in the system's words ("Permission denied"); empty after a success.
+    // Each write has its own: writes in other threads (a recovery at an ending) leave it alone.
+    std::string failure{};
 };
 // Writes the data set into write.target through a temporary file in the same folder that is
 // renamed over it (or to a free name); a failure is reported by false and leaves the previous
@@ -85,7 +88,9 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
                       const std::function<bool(std::FILE*)>& prefix = {},
                       const std::filesystem::path& modeOf = {});
-// Why the last WriteInputFileTo failed ("Permission denied"), for the message that reports it.
+// Why the last WriteInputFileTo of the calling thread failed ("Permission denied"; empty after
+// a success), for the message that reports it: its s_FileWrite's failure, kept per thread so
+// that a write in another thread never changes it.
 const std::string& LastWriteFailureReason();
 // The text of the box that reports a file not written, whose previous version stays: what was
 // being done and the file, then the system's reason ("Unable to save the document as FILE (File

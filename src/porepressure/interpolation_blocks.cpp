@@ -276,11 +276,11 @@ bool Cpp_InterpolationData::ReadInput(std::FILE* input, std::FILE* echo, bool ec
 
 bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds,
                                                int coordinateDecimals, bool skipImported,
-                                               bool& headerWritten) const {
+                                               bool asHeld, bool& headerWritten) const {
     constexpr int kWidth = 15;
-    auto written = [skipImported](const Cpp_InterpolationPoint& p) {
-        return !(skipImported && p.IsImported());
-    };
+    // Points held apart that the decimals would merge are known only from a point list; where
+    // the points are read as held, every number is written exactly anyway.
+    const std::vector<Cpp_InterpolationPoint> noPoints;
     for (int kind : kinds) {
         std::string valueFormat, coordinateFormat;
         const int valueDecimals = InterpolationKindDecimals(kind);
@@ -290,8 +290,13 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
         bool kindHeader = false;
         for (const auto& set : sets_) {
             if (set->Kind() != kind) continue;
-            const auto& points = set->Points();
-            if (std::none_of(points.begin(), points.end(), written)) continue;
+            // A save makes the point list again first where it follows the vertices, and reads
+            // it; otherwise the points are read as they are held.
+            const auto& points = asHeld ? noPoints : set->Points();
+            if (set->ForEachHeldPoint([skipImported](double, double, double, bool imported) {
+                    return skipImported && imported;
+                }))
+                continue;
             if (!headerWritten) {
                 if (!Put(file, "INTerpolation data follow -\n")) return false;
                 headerWritten = true;
@@ -308,7 +313,7 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
             // The computation input keeps the decimals, but for points that they would merge
             // with others: those are written exactly, and read back apart.
             const std::vector<char> merged =
-                Cpp_DocumentNumbers::Active()
+                Cpp_DocumentNumbers::Active() || asHeld
                     ? std::vector<char>()
                     : PointsMergedByDecimals(points, kWidth, coordinateDecimals);
             // The lines go to the file some tens of kilobytes at a time, put together in place.
@@ -338,24 +343,28 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                 AppendSeparatedExactFixed(text, value, kWidth, decimals);
                 return flush() && Put(file, text);
             };
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const Cpp_InterpolationPoint& p = points[i];
-                if (!written(p)) continue;
-                std::optional<Cpp_DocumentNumbers> exact;
-                if (!merged.empty() && merged[i] != 0) exact.emplace();
-                std::memset(at, ' ', 5);
-                at += 5;
-                if (!number(p.X(), coordinateDecimals) || !number(p.Y(), coordinateDecimals) ||
-                    !number(p.Value(), valueDecimals))
-                    return false;
-                if (shortEnd)
-                    std::memcpy(at, endPiece, sizeof endPiece);
-                else
-                    end.copy(at, end.size());
-                at += end.size();
-                if (static_cast<std::size_t>(at - first) >= kChunk && !flush()) return false;
-            }
-            if (!flush()) return false;
+            // The points in the order of the list (i its place there), one line each.
+            std::size_t i = 0;
+            const bool lines =
+                set->ForEachHeldPoint([&](double x, double y, double value, bool imported) {
+                    const bool apart = !merged.empty() && merged[i] != 0;
+                    ++i;
+                    if (skipImported && imported) return true;
+                    std::optional<Cpp_DocumentNumbers> exact;
+                    if (apart) exact.emplace();
+                    std::memset(at, ' ', 5);
+                    at += 5;
+                    if (!number(x, coordinateDecimals) || !number(y, coordinateDecimals) ||
+                        !number(value, valueDecimals))
+                        return false;
+                    if (shortEnd)
+                        std::memcpy(at, endPiece, sizeof endPiece);
+                    else
+                        end.copy(at, end.size());
+                    at += end.size();
+                    return static_cast<std::size_t>(at - first) < kChunk || flush();
+                });
+            if (!lines || !flush()) return false;
         }
         if (kindHeader && !Put(file, "\n")) return false;
     }
@@ -459,9 +468,16 @@ bool Cpp_InterpolationData::WriteDocumentDigest(std::FILE* file) const {
     return Put(file, line);
 }
 
-bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file, bool mayAsk) {
+bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file, e_WrittenFor writtenFor) {
+    // A write that may ask is the main thread's; one that may not (a recovery at an ending, in
+    // any thread) leaves the points as they are held and writes them in the document's exact
+    // numbers, as the document is always written.
+    const bool mayAsk =
+        writtenFor == e_WrittenFor::Document || writtenFor == e_WrittenFor::ComputationInput;
     const std::vector<int> kinds = DocumentKinds();
     if (kinds.empty()) return true;
+    std::optional<Cpp_DocumentNumbers> exactNumbers;
+    if (!mayAsk) exactNumbers.emplace();
     int decimals = CurrentOutputSettings().coordinateDecimals;
     static const char* const dataFiles[] = {
         "pore water pressure data file", "pore pressure coefficient (r-sub-u) data file",
@@ -485,7 +501,7 @@ bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file, bool mayA
         if (AskYesNoOnMainWindowEx("Use more decimals?", text, true)) decimals = maxDecimals_;
     }
     bool header = false;
-    if (!WritePointsOfKinds(file, kinds, decimals, true, header)) return false;
+    if (!WritePointsOfKinds(file, kinds, decimals, true, !mayAsk, header)) return false;
     return !header || Put(file, "\n");
 }
 
@@ -556,7 +572,7 @@ bool Cpp_InterpolationData::WriteKLIVEN4InputDataFileWithFileNames(
                        named(sources_[kPressure].fileName) + "\n"))
         return false;
     bool header = false;
-    if (!WritePointsOfKinds(file, plan.pointKinds, decimals, false, header)) return false;
+    if (!WritePointsOfKinds(file, plan.pointKinds, decimals, false, false, header)) return false;
     return !header || Put(file, "\n");
 }
 

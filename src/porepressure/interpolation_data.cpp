@@ -421,7 +421,6 @@ void Cpp_InterpolationDataSet::RebuildPoints() {
 
 void Cpp_InterpolationDataSet::SettlePoints() const {
     if (!pointsFollow_) return;
-    pointsFollow_ = false;
     points_.clear();
     points_.reserve(static_cast<std::size_t>(followCount_));
     // Stored numbers increase along the list while deleted numbers are kept, so
@@ -433,6 +432,8 @@ void Cpp_InterpolationDataSet::SettlePoints() const {
         points_.emplace_back(v->Number() - static_cast<int>(below), v->X(), v->Y(), v->FirstValue(),
                              0.0, 0.0);
     }
+    // The list whole: a write in another thread may read it now (ForEachHeldPoint).
+    pointsFollow_.store(false, std::memory_order_release);
 }
 
 void Cpp_InterpolationDataSet::PointsFollowVertices() {
@@ -443,22 +444,14 @@ void Cpp_InterpolationDataSet::PointsFollowVertices() {
 
 bool Cpp_InterpolationDataSet::AddWrittenPointsTo(Cpp_Digest& digest, bool skipImported) const {
     std::uint64_t count = 0;
-    if (pointsFollow_) {
-        // As SettlePoints makes them: every point of a vertex, none imported.
-        for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next(), ++count) {
-            digest.AddDouble(v->X());
-            digest.AddDouble(v->Y());
-            digest.AddDouble(v->FirstValue());
-        }
-    } else {
-        for (const Cpp_InterpolationPoint& p : points_) {
-            if (skipImported && p.IsImported()) continue;
-            digest.AddDouble(p.X());
-            digest.AddDouble(p.Y());
-            digest.AddDouble(p.Value());
-            ++count;
-        }
-    }
+    ForEachHeldPoint([&](double x, double y, double value, bool imported) {
+        if (skipImported && imported) return true;
+        digest.AddDouble(x);
+        digest.AddDouble(y);
+        digest.AddDouble(value);
+        ++count;
+        return true;
+    });
     digest.AddWord(count);
     return count > 0;
 }

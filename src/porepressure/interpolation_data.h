@@ -15,6 +15,7 @@
 //     data.ReportDuplicatePoints(listing) && data.RebuildAllBackLinks() &&
 //     data.TriangulateAll(listing) && data.ComputeAllBoundaries();
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "porepressure/triangle.h"
 #include "porepressure/triangulation_observer.h"
 #include "porepressure/vertex.h"
+#include "registry/block_writers.h"
 
 #include <functional>
 
@@ -146,6 +148,16 @@ public:
     int CountPoints() const {
         return pointsFollow_ ? followCount_ : static_cast<int>(points_.size());
     }
+    // Whether the point list is still to be made again from the vertices (an edit of a single
+    // point left it so): the next Points() makes it.
+    bool PointListFollowsVertices() const { return pointsFollow_.load(std::memory_order_acquire); }
+    // The points as Points() lists them, read where they are held: f(x, y, value, imported) for
+    // each in order, until f returns false (then false). A list that follows the vertices is not
+    // made again: its points come from the vertices as it would be made of them (none
+    // imported). Nothing of the set changes, so that a write at an ending, in any thread, reads
+    // the points while the main thread draws them (and may make the list again meanwhile).
+    template <class F>
+    bool ForEachHeldPoint(F&& f) const;
     Cpp_InterpolationPoint* GetLastPoint() {
         SettlePoints();
         interpolation_edits::Note();
@@ -261,8 +273,9 @@ private:
 
     mutable std::vector<Cpp_InterpolationPoint> points_;
     // The point list is to be made again from the vertices before it is read: while so, the
-    // number of points is followCount_.
-    mutable bool pointsFollow_ = false;
+    // number of points is followCount_. Cleared only once the list is made (a reader in another
+    // thread that finds it clear finds the list whole).
+    mutable std::atomic<bool> pointsFollow_ = false;
     int followCount_ = 0;
     // The stored numbers of the vertices deleted since the vertices were last numbered, in
     // increasing order: a vertex shows its stored number less the count of those below it.
@@ -298,6 +311,41 @@ private:
     Cpp_Contours contours_;
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
+
+template <class F>
+bool Cpp_InterpolationDataSet::ForEachHeldPoint(F&& f) const {
+    // One loop over either list, which calls f in one place (so that f is made inline there).
+    // The list that follows the vertices is not touched: a save in the main thread may be
+    // making it meanwhile.
+    const bool fromVertices = pointsFollow_.load(std::memory_order_acquire);
+    const Cpp_VERTEX* v = fromVertices ? vertices_.First() : nullptr;
+    const Cpp_InterpolationPoint* p = nullptr;
+    const Cpp_InterpolationPoint* last = nullptr;
+    if (!fromVertices) {
+        p = points_.data();
+        last = p + points_.size();
+    }
+    for (;;) {
+        double x = 0.0, y = 0.0, value = 0.0;
+        bool imported = false;
+        if (fromVertices) {
+            // As SettlePoints makes them: every point of a vertex, in list order, none imported.
+            if (v == nullptr) return true;
+            x = v->X();
+            y = v->Y();
+            value = v->FirstValue();
+            v = v->Next();
+        } else {
+            if (p == last) return true;
+            x = p->X();
+            y = p->Y();
+            value = p->Value();
+            imported = p->IsImported();
+            ++p;
+        }
+        if (!f(x, y, value, imported)) return false;
+    }
+}
 
 class Cpp_InterpolationData {
 public:
@@ -422,10 +470,14 @@ public:
     // The INT block of this stage (the command line already read); false after a message.
     bool ReadInput(std::FILE* input, std::FILE* echo, bool echoFlag, WindowHandle parent = nullptr);
     // The document form: the points of the kinds whose data are entered (kinds read from files
-    // come back through the external-file records). Points imported with more decimals than
-    // the preferences' ask "Use more decimals?"; without mayAsk (a recovery written at an ending)
-    // the recommended answer, Yes, is taken.
-    bool WriteKLIVEN4InputDataFile(std::FILE* file, bool mayAsk = true);
+    // come back through the external-file records), as writtenFor says. A save (Document) asks
+    // "Use more decimals?" where points were imported with more decimals than the preferences
+    // give. A write that may not ask (Recovery: at an ending, in any thread, while the main
+    // thread may be drawing the points) takes the recommended answer, Yes, and changes nothing
+    // of the data either: the points are read where they are held (ForEachHeldPoint), in the
+    // document's exact numbers, and the text is a save's, byte for byte.
+    bool WriteKLIVEN4InputDataFile(std::FILE* file,
+                                   e_WrittenFor writtenFor = e_WrittenFor::Document);
     // The same block measured for the document's digest: one line "INTerpolation data digest
     // HEX" in place of the points (nothing where the block writes nothing), HEX a digest of
     // what the block writes: the points and the decimals they are written with. It asks
@@ -541,9 +593,11 @@ private:
     // position of file; -1 none) or the first line left after the points' end (0 none).
     void ReportPointFile(const std::string& fileName, long points, std::FILE* file, long badLineEnd,
                          long lineLeft) const;
-    // skipImported: points read by the import after opening are left to their file.
+    // skipImported: points read by the import after opening are left to their file. asHeld: the
+    // points are read where they are held (ForEachHeldPoint), no point list made again; only
+    // while the document's exact numbers are written.
     bool WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds, int coordinateDecimals,
-                            bool skipImported, bool& headerWritten) const;
+                            bool skipImported, bool asHeld, bool& headerWritten) const;
     bool KindWrittenAsPoints(int kind) const;
     // The kinds the document's block writes as points.
     std::vector<int> DocumentKinds() const;

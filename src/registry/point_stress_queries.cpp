@@ -24,6 +24,14 @@ void RegisterInterpolatedValueQuery(Cpp_InterpolatedValueQuery query) {
     InterpolationQuery() = std::move(query);
 }
 
+void RegisterDefaultPiezometricPressureQuery(Cpp_PiezometricPressureQuery query) {
+    if (!PiezometricQuery()) PiezometricQuery() = std::move(query);
+}
+
+void RegisterDefaultInterpolatedValueQuery(Cpp_InterpolatedValueQuery query) {
+    if (!InterpolationQuery()) InterpolationQuery() = std::move(query);
+}
+
 const Cpp_PiezometricPressureQuery& RegisteredPiezometricPressureQuery() {
     return PiezometricQuery();
 }

@@ -10,6 +10,7 @@ class Cpp_Kliven4DataSet;
 // point lies outside it. Registered by the owner of the piezometric lines.
 using Cpp_PiezometricPressureQuery = std::function<bool(
     const Cpp_Kliven4DataSet&, int stage, int line, double x, double y, double& pressure)>;
+// An empty function removes the query.
 void RegisterPiezometricPressureQuery(Cpp_PiezometricPressureQuery query);
 
 // An interpolated value (kind 1 pressure, 2 r-sub-u) of a stage for a material at a point:
@@ -19,6 +20,12 @@ using Cpp_InterpolatedValueQuery =
     std::function<int(const Cpp_Kliven4DataSet&, int stage, int kind, int material, double x,
                       double y, double& value)>;
 void RegisterInterpolatedValueQuery(Cpp_InterpolatedValueQuery query);
+
+// The same, but only while none is registered: the start-up wiring of the reader and of the
+// writer uses these, so that a query registered before (a test's) stays, and the query in place
+// is never assigned again while another thread (a recovery written at an ending) may call it.
+void RegisterDefaultPiezometricPressureQuery(Cpp_PiezometricPressureQuery query);
+void RegisterDefaultInterpolatedValueQuery(Cpp_InterpolatedValueQuery query);
 
 // What is registered (an empty function while nothing is).
 const Cpp_PiezometricPressureQuery& RegisteredPiezometricPressureQuery();

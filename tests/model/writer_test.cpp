@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <semaphore>
+#include <string>
+#include <thread>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
@@ -18,6 +21,7 @@
 #include "model/subsystem_registration.h"
 #include "profile/material_properties.h"
 #include "registry/block_readers.h"
+#include "registry/point_stress_queries.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
@@ -228,6 +232,109 @@ TEST_F(Writer, AFailedWriteLeavesThePreviousFile) {
               "0 = do NOT import pressures from file\n0 = do NOT import r-sub-u values from file\n"
               "0 = do NOT import strength values from file\n"
               "ENGlish units\nNO compute\n");
+}
+
+// Each write keeps its own failure in its s_FileWrite, and a thread's LastWriteFailureReason is
+// that of its own last write: a write in another thread (a recovery written at an ending while
+// the main thread reports a failed save) changes neither, whichever comes first.
+TEST_F(Writer, EachWriteKeepsItsOwnFailureWhateverAnotherThreadWrites) {
+    testsupport::TempDir dir;
+    auto& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
+    const auto fine = dir.Path() / "fine.preinput-kliven";
+    const auto unwritable = dir.Path() / "missing" / "x.preinput-kliven";
+    // The main thread's failed save, before and after the others' writes.
+    EXPECT_FALSE(WriteInputFileTo(dataSet, true, unwritable));
+    const std::string mainReason = LastWriteFailureReason();
+    ASSERT_FALSE(mainReason.empty());
+    for (const bool failingFirst : {true, false}) {
+        SCOPED_TRACE(failingFirst ? "the failing write first" : "the fine write first");
+        s_FileWrite failing{unwritable, {}, {}, {}, {}};
+        s_FileWrite written{fine, {}, {}, {}, {}};
+        s_FileWrite& first = failingFirst ? failing : written;
+        s_FileWrite& second = failingFirst ? written : failing;
+        // The first thread writes and lets the second write; it reads its reason after that.
+        std::binary_semaphore firstWrote{0}, secondWrote{0};
+        std::string firstSees, secondSees;
+        bool firstOk = false, secondOk = false;
+        std::thread one([&] {
+            firstOk = WriteInputFileTo(dataSet, e_WrittenFor::Document, first);
+            firstWrote.release();
+            secondWrote.acquire();
+            firstSees = LastWriteFailureReason();
+        });
+        std::thread two([&] {
+            firstWrote.acquire();
+            secondOk = WriteInputFileTo(dataSet, e_WrittenFor::Recovery, second);
+            secondSees = LastWriteFailureReason();
+            secondWrote.release();
+        });
+        one.join();
+        two.join();
+        EXPECT_EQ(firstOk, !failingFirst);
+        EXPECT_EQ(secondOk, failingFirst);
+        EXPECT_EQ(failing.failure, mainReason);
+        EXPECT_EQ(written.failure, "");
+        EXPECT_EQ(firstSees, first.failure);
+        EXPECT_EQ(secondSees, second.failure);
+        EXPECT_EQ(LastWriteFailureReason(), mainReason);
+    }
+    EXPECT_TRUE(std::filesystem::exists(fine));
+}
+
+// The queries the point stresses ask are registered once: the writer's start-up wiring, which
+// every write runs (a recovery's too, in any thread), registers a query only where there is
+// none, so that a query in place is never assigned while another thread may call it, and one a
+// test registered stays.
+TEST_F(Writer, TheWiringOfEveryWriteLeavesThePointStressQueriesInPlace) {
+    const Cpp_PiezometricPressureQuery piezometricBefore = RegisteredPiezometricPressureQuery();
+    const Cpp_InterpolatedValueQuery interpolatedBefore = RegisteredInterpolatedValueQuery();
+    struct Restore {
+        const Cpp_PiezometricPressureQuery& piezometric;
+        const Cpp_InterpolatedValueQuery& interpolated;
+        ~Restore() {
+            RegisterPiezometricPressureQuery(piezometric);
+            RegisterInterpolatedValueQuery(interpolated);
+        }
+    } restore{piezometricBefore, interpolatedBefore};
+    using PiezometricFunction =
+        bool (*)(const Cpp_Kliven4DataSet&, int, int, double, double, double&);
+    using InterpolatedFunction =
+        int (*)(const Cpp_Kliven4DataSet&, int, int, int, double, double, double&);
+    const PiezometricFunction piezometric = [](const Cpp_Kliven4DataSet&, int, int, double, double,
+                                               double& pressure) {
+        pressure = 31.0;
+        return true;
+    };
+    const InterpolatedFunction interpolated = [](const Cpp_Kliven4DataSet&, int, int, int, double,
+                                                 double, double& value) {
+        value = 0.25;
+        return 0;
+    };
+    // Without queries the wiring registers its own.
+    RegisterPiezometricPressureQuery({});
+    RegisterInterpolatedValueQuery({});
+    InitializeBlockWriters();
+    EXPECT_TRUE(RegisteredPiezometricPressureQuery());
+    EXPECT_TRUE(RegisteredInterpolatedValueQuery());
+    // A test's queries stay through the wiring and the writes of every kind.
+    RegisterPiezometricPressureQuery(piezometric);
+    RegisterInterpolatedValueQuery(interpolated);
+    InitializeBlockWriters();
+    for (const e_WrittenFor writtenFor : {e_WrittenFor::ComputationInput, e_WrittenFor::Document,
+                                          e_WrittenFor::Recovery, e_WrittenFor::DocumentDigest}) {
+        OutputText out;
+        s_BlockWrite write;
+        write.writtenFor = writtenFor;
+        EXPECT_TRUE(WriteInputFile(*Cpp_Kliven4Data::CurrentDataSet(), write, false, out.get()));
+    }
+    const auto* piezometricHeld =
+        RegisteredPiezometricPressureQuery().target<PiezometricFunction>();
+    const auto* interpolatedHeld =
+        RegisteredInterpolatedValueQuery().target<InterpolatedFunction>();
+    ASSERT_NE(piezometricHeld, nullptr);
+    ASSERT_NE(interpolatedHeld, nullptr);
+    EXPECT_EQ(*piezometricHeld, piezometric);
+    EXPECT_EQ(*interpolatedHeld, interpolated);
 }
 
 class ComputationInput : public Writer {

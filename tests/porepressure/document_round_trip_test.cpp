@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -18,6 +21,7 @@
 #include "model/porepressure_blocks.h"
 #include "model/subsystem_registration.h"
 #include "model/writer.h"
+#include "porepressure/interpolation_data.h"
 #include "profile/material_properties.h"
 #include "registry/block_readers.h"
 #include "support/fake_services.h"
@@ -126,6 +130,84 @@ TEST_F(DocumentRoundTrip, PorePressureBlocksOfBothStages) {
 
     Cpp_Kliven4DataSet second(2);
     EXPECT_EQ(ReadAndWrite(written, listing, second), written);
+}
+
+// A recovery written at an ending (in any thread, while the main thread may be drawing the
+// points) writes the interpolation points as a save does, byte for byte, and changes nothing of
+// them: a point list that follows its vertices after an edit of a single point is written from
+// the vertices and still follows them after the write; the places of the vertices are not made.
+TEST_F(DocumentRoundTrip, ARecoveryWritesThePointsAsASaveAndLeavesThemAsHeld) {
+    const std::string document = "ENGlish units\n"
+                                 "INTerpolation data follow -\n"
+                                 "P\n"
+                                 "0 0 1000.25 2\n100 0 1200 2\n0 50 400 2\n100 50 800.5 2\n"
+                                 "50 25.125 650 2\n30 80 300 2\n\n"
+                                 "R\n0 0 0.1\n100 0 0.2\n50 80 0.3\n\n\n"
+                                 "NO compute\n";
+    const auto yes = [] { return true; };
+    const auto move = [&](Cpp_InterpolationDataSet& set) {
+        Cpp_VERTEX* v = set.GetVertexList().First()->Next();
+        ASSERT_TRUE(set.MoveVertex(v, v->X() + 0.37, v->Y() - 0.21, yes));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Cpp_InterpolationDataSet&)> edit;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"as read", [](Cpp_InterpolationDataSet&) {}, false},
+        {"a point added to the list",
+         [](Cpp_InterpolationDataSet& set) { ASSERT_TRUE(set.AddPoint(70.3, 10.7, 555.5)); },
+         false},
+        {"a point moved", move, true},
+        {"a point deleted",
+         [](Cpp_InterpolationDataSet& set) {
+             Cpp_VERTEX* v = set.GetVertexList().First()->Next()->Next();
+             set.DeleteVertex(v);
+         },
+         true},
+        {"a value set",
+         [](Cpp_InterpolationDataSet& set) {
+             set.GetVertexList().Last()->SetFirstValue(77.7);
+             set.PointsFollowVertices();
+         },
+         true},
+        {"a point moved, then one added",
+         [&](Cpp_InterpolationDataSet& set) {
+             move(set);
+             ASSERT_TRUE(set.AddPoint(70.3, 10.7, 555.5));
+         },
+         true},
+    };
+    const auto written = [](Cpp_Kliven4DataSet& ds, e_WrittenFor writtenFor) {
+        s_BlockWrite write;
+        write.writtenFor = writtenFor;
+        std::FILE* out = std::tmpfile();
+        EXPECT_TRUE(WriteInputFile(ds, write, false, out));
+        std::string text = Contents(out);
+        std::fclose(out);
+        return text;
+    };
+    std::set<std::string> recoveries;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cpp_Kliven4DataSet ds(1);
+        std::string listing;
+        ReadAndWrite(document, listing, ds);
+        Cpp_InterpolationDataSet* set = ds.InterpolationData(1)->FindDataSet(1, 2);
+        ASSERT_NE(set, nullptr);
+        c.edit(*set);
+        ASSERT_EQ(set->PointListFollowsVertices(), c.follows);
+        const std::uint64_t placesMade = Cpp_InterpolationDataSet::PlacesMadeCount();
+        const std::string recovery = written(ds, e_WrittenFor::Recovery);
+        EXPECT_EQ(set->PointListFollowsVertices(), c.follows) << "the point list was made again";
+        EXPECT_EQ(Cpp_InterpolationDataSet::PlacesMadeCount(), placesMade);
+        EXPECT_TRUE(Has(recovery, "     Pressure values\n")) << recovery;
+        EXPECT_TRUE(Has(recovery, "     R-sub-u values-\n")) << recovery;
+        EXPECT_EQ(recovery, written(ds, e_WrittenFor::Document));
+        // Each edit shows in the text.
+        EXPECT_TRUE(recoveries.insert(recovery).second) << recovery;
+    }
 }
 
 }  // namespace
