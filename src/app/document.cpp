@@ -27,6 +27,7 @@
 #include "model/read_input_file.h"
 #include "model/reader.h"
 #include "model/writer.h"
+#include "platform/ending_state.h"
 #include "platform/safe_output_file.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_drawing.h"
@@ -291,10 +292,12 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
 }
 
 bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path(int)>& newName,
-                              fs::path& written, const fs::path& modeOf) {
+                              fs::path& written, const fs::path& modeOf,
+                              const std::optional<Cpp_SafeOutputFile::s_FileState>& held) {
     if (path.empty()) return false;
     const s_ProblemFileWriting writing;
     s_FileWrite write{path, WriteViewsAndGrid, modeOf, newName, {}};
+    write.held = held;
     const bool ok = WriteProblemApart(e_WrittenFor::Recovery, &write, nullptr);
     if (ok) written = write.written;
     return ok;
@@ -622,6 +625,8 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     }
     if (!saved) {
         names.PutBack();
+        // The program is ending, and the ending kept the changes: nothing to tell.
+        if (platform::EndingWritingTaken()) return false;
         ShowErrorMessage("File I/O Error",
                          FileNotWrittenText("Unable to save the document as",
                                             DocumentFileNameFor(path, kDocumentExtension),

@@ -10,6 +10,7 @@
 //     if (!doc.OnSaveDocument(path)) ...    // reported; the flag and the old file stay
 
 #include "core/message_boxes.h"
+#include "platform/safe_output_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -70,10 +71,12 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
 // so that nothing of the program changes). With newName, the file is a new one that replaces
 // none: the first of path, newName(2), newName(3), ... that is free, taken atomically, so that
 // instances ending at the same moment each keep their own; written receives the name taken.
-bool WriteRecoveryProblemFile(const std::filesystem::path& path,
-                              const std::function<std::filesystem::path(int)>& newName,
-                              std::filesystem::path& written,
-                              const std::filesystem::path& modeOf = {});
+// With held as well, the file at path is one this run holds: the text takes its place while it
+// still is that very file in that state, and a name of its own otherwise.
+bool WriteRecoveryProblemFile(
+    const std::filesystem::path& path, const std::function<std::filesystem::path(int)>& newName,
+    std::filesystem::path& written, const std::filesystem::path& modeOf = {},
+    const std::optional<Cpp_SafeOutputFile::s_FileState>& held = std::nullopt);
 
 // Whether a SavePreprocessorDataFile or WriteRecoveryProblemFile is under way (a save, in the
 // main thread): the ending of

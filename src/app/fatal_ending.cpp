@@ -1,11 +1,13 @@
 #include "app/fatal_ending.h"
 
 #include "app/document.h"
+#include "app/ending_input_guard.h"
 #include "app/ending_memory.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
+#include "platform/ending_state.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
+#include <memory>
 #include <pthread.h>
 #include <string>
 #include <sys/mman.h>
@@ -33,13 +36,14 @@ namespace app {
 
 namespace {
 
-constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
 // How long the writing of the recovery file may go without progress, and how long it may take
 // in all.
 constexpr int kStallSeconds = 4;
 constexpr int kWatchdogSeconds = 30;
 
 std::array<struct sigaction, kFatalSignals.size()> previousFatalActions{};
+// Whether each was ignored when the handlers were set up: one sent by another process stays so.
+std::array<bool, kFatalSignals.size()> ignoredAtStart{};
 std::terminate_handler previousTerminate = nullptr;
 QtMessageHandler messageHandlerBeforeEnding = nullptr;
 // Read by whichever thread calls exit().
@@ -82,6 +86,16 @@ std::atomic<pid_t> watchedProcess{0};
 
 // Whether the calling process is the one that set the handlers up. Only a system call.
 bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
+
+// The writing of the recovery file is this thread's from now on, unless another thread took it:
+// the one claim that both the signal ending and the fatal ending make.
+bool ClaimWriting(bool inMainThread) {
+    if (writingClaimed.exchange(true)) return false;
+    platform::TakeEndingWriting(inMainThread);
+    return true;
+}
+
+bool InMainThread() { return pthread_equal(pthread_self(), mainThread) != 0; }
 
 // Only write(2): usable in a signal handler and without memory.
 void Say(const char* text) {
@@ -239,6 +253,7 @@ enum class e_Claim { First, Again, Other };
 // The first end claims the ending, with the signal or the exit status (not -1) it ends by.
 e_Claim Claim(int signal, int status = -1) {
     if (!ending.exchange(true)) {
+        platform::BeginEnding();
         endingSignal.store(signal);
         endingStatus.store(status);
         endingThread.store(pthread_self());
@@ -301,24 +316,14 @@ bool NothingToWrite() {
 // event loop, a dialog's included), unless it does not answer. Nothing to write ends at once.
 // Written once: the signal ending may have written it before.
 void WriteRecoveryFromAnyThread(const char* reason) {
-    if (pthread_equal(pthread_self(), mainThread) != 0 || !fatalHandOver.IsOpen() ||
-        NothingToWrite()) {
-        if (!writingClaimed.exchange(true)) WriteRecovery(reason);
+    if (InMainThread() || !fatalHandOver.IsOpen() || NothingToWrite()) {
+        if (ClaimWriting(InMainThread())) WriteRecovery(reason);
         return;
     }
     std::strncpy(handedReason, reason, sizeof handedReason - 1);
-    if (fatalHandOver.Hand(1, kHandOverMilliseconds)) return;
-    // A save under way in the main thread is left to end (no recovery file is written beside
-    // it), half a minute at most; the main thread then has the hand-over's time again to take
-    // the writing.
-    bool saving = false;
-    for (int waited = 0; ProblemFileBeingWritten() && waited < kWatchdogSeconds * 10; ++waited) {
-        saving = true;
-        if (fatalHandOver.WaitForAnswer(100)) return;
-    }
-    if (saving && fatalHandOver.WaitForAnswer(kHandOverMilliseconds)) return;
+    if (HandOverToTheMainThread(fatalHandOver, 1)) return;
     // The main thread is held (by this thread, say) or gone: this one writes it.
-    if (!writingClaimed.exchange(true)) {
+    if (ClaimWriting(false)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
             "seconds; the thread that ended writes it.\n");
         WriteRecovery(reason);
@@ -345,7 +350,7 @@ void OnHandOver() {
         QTimer::singleShot(50, [] { OnHandOver(); });
         return;
     }
-    if (!writingClaimed.exchange(true)) WriteRecovery(handedReason);
+    if (ClaimWriting(true)) WriteRecovery(handedReason);
     fatalHandOver.Answer();
 }
 
@@ -376,6 +381,10 @@ std::string UncaughtExceptionReason() {
         if (previousTerminate != nullptr && previousTerminate != OnTerminate) previousTerminate();
         std::abort();
     }
+    if (WritingRecoveryInThisThread()) {
+        SayRecoveryLost("an exception that nothing caught");
+        AbortAfterAll();
+    }
     switch (Claim(SIGABRT)) {
     case e_Claim::Other:
         for (;;) ::pause();
@@ -403,11 +412,39 @@ const char* SignalReason(int signal) {
     }
 }
 
-void OnFatalSignal(int signal) {
+// The reason without its "Ended by ".
+const char* SignalCause(int signal) { return SignalReason(signal) + std::strlen("Ended by "); }
+
+// Ends the program by the signal whatever its action before.
+[[noreturn]] void DieBy(int signal) {
+    EndAs(signal);
+    SetDefaultAction(signal);
+    Unblock(signal);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
+bool IgnoredAtStart(int signal) {
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        if (kFatalSignals[i] == signal) return ignoredAtStart[i];
+    return false;
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
     // In a forked child: the signal's action before, raised again.
     if (!InOwnProcess()) {
         EndAs(signal);
         return;
+    }
+    // Ignored when the program started and sent by another process (kill): it stays ignored. A
+    // fault, or abort() of the program's own, cannot be.
+    if (IgnoredAtStart(signal) && info != nullptr && info->si_code <= 0 &&
+        info->si_pid != ::getpid())
+        return;
+    // A fault in the writing of the recovery file itself: the changes are lost, and said so.
+    if (WritingRecoveryInThisThread()) {
+        SayRecoveryLost(SignalCause(signal));
+        DieBy(signal);
     }
     switch (Claim(signal)) {
     case e_Claim::Other:
@@ -464,6 +501,12 @@ void NoteDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QS
 void EndOnExit(const char* call, int status) {
     if (!installed.load() || !InOwnProcess()) return;
     const int endStatus = status != 0 ? status : 1;
+    if (WritingRecoveryInThisThread()) {
+        char cause[64];
+        std::snprintf(cause, sizeof cause, "%s in a library", call);
+        SayRecoveryLost(cause);
+        ::_exit(endStatus);
+    }
     switch (Claim(SIGABRT, endStatus)) {
     case e_Claim::Other:
         for (;;) ::pause();
@@ -486,16 +529,58 @@ void EndOnExit(const char* call, int status) {
 
 // exit() from within the C library (error(), err()), which does not call it through its name:
 // run among the exit handlers, after those registered later (the static objects of a library
-// loaded since, say), but before Qt's and the program's own.
-void OnExitHandlers() { EndOnExit("exit()", 1); }
+// loaded since, say), but before Qt's and the program's own. In a forked child, the child ends
+// here with its status: the handlers and static objects that would follow are the parent's.
+void OnExitHandlers(int status, void*) {
+    if (installed.load() && !InOwnProcess()) ::_exit(status);
+    EndOnExit("exit()", 1);
+}
+
+// The C library's exit() and quick_exit(), which the program's own call on: resolved when the
+// handlers are set up, since a child forked from another thread may inherit the loader's lock
+// taken.
+using ExitFunction = void (*)(int);
+std::atomic<ExitFunction> libraryExit{nullptr};
+std::atomic<ExitFunction> libraryQuickExit{nullptr};
+
+void ResolveLibraryExits() {
+    if (libraryExit.load() == nullptr)
+        libraryExit = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, "exit"));
+    if (libraryQuickExit.load() == nullptr)
+        libraryQuickExit = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, "quick_exit"));
+}
 
 }  // namespace
 
 bool TakeRecoveryWritingOnSignal() {
-    if (!installed.load()) return true;
-    if (writingClaimed.exchange(true)) return false;
+    if (!installed.load()) {
+        platform::TakeEndingWriting(true);
+        return true;
+    }
+    if (!ClaimWriting(true)) return false;
     writtenOnSignal = true;
     return true;
+}
+
+bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
+    if (handOver.Hand(byte, kHandOverMilliseconds)) return true;
+    // A save under way in the main thread is left to end (no recovery file is written beside
+    // it, and the save does not go on after one), half a minute at most; the main thread then
+    // has the hand-over's time again to take the ending.
+    bool saving = false;
+    for (int waited = 0; ProblemFileBeingWritten() && waited < kWatchdogSeconds * 10; ++waited) {
+        saving = true;
+        if (handOver.WaitForAnswer(100)) return true;
+    }
+    return saving && handOver.WaitForAnswer(kHandOverMilliseconds);
+}
+
+bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }
+
+[[noreturn]] void EndByTheLibrarysExit(bool quick, int status) {
+    ResolveLibraryExits();
+    if (const ExitFunction next = (quick ? libraryQuickExit : libraryExit).load()) next(status);
+    ::_exit(status);
 }
 
 void EndBySignalInThisThread(int signal, const char* reason) {
@@ -506,7 +591,7 @@ void EndBySignalInThisThread(int signal, const char* reason) {
     Say("dravonet: ");
     Say(reason);
     Say(".\n");
-    if (!writingClaimed.exchange(true)) {
+    if (ClaimWriting(false)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
             "seconds; the thread that handles the signals writes it.\n");
         WriteRecovery(reason);
@@ -514,9 +599,11 @@ void EndBySignalInThisThread(int signal, const char* reason) {
     EndNow();
 }
 
-FatalEnding::FatalEnding(QObject* parent) {
+FatalEnding::FatalEnding(QObject* parent) : inputGuard_(std::make_unique<EndingInputGuard>()) {
+    ResolveLibraryExits();
     ownProcess = ::getpid();
     mainThread = pthread_self();
+    platform::ResetEnding();
     ending = false;
     writingClaimed = false;
     writtenOnSignal = false;
@@ -524,15 +611,19 @@ FatalEnding::FatalEnding(QObject* parent) {
     endingSignal = SIGABRT;
     endingStatus = -1;
     // Among the last handlers registered: run before the most of them.
-    std::atexit(OnExitHandlers);
+    ::on_exit(OnExitHandlers, nullptr);
     messageHandlerBeforeEnding = qInstallMessageHandler(NoteDisplayLoss);
     fatalHandOver.Open(parent, [](char) { OnHandOver(); });
     previousTerminate = std::set_terminate(OnTerminate);
     struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
+    action.sa_sigaction = OnFatalSignal;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
         sigaction(kFatalSignals[i], &action, &previousFatalActions[i]);
+        ignoredAtStart[i] = (previousFatalActions[i].sa_flags & SA_SIGINFO) == 0 &&
+                            previousFatalActions[i].sa_handler == SIG_IGN;
+    }
     installed = true;
 }
 
@@ -546,6 +637,7 @@ FatalEnding::~FatalEnding() {
         current != NoteDisplayLoss)
         qInstallMessageHandler(current);
     fatalHandOver.Close();
+    platform::ResetEnding();
 }
 
 }  // namespace app
@@ -849,32 +941,26 @@ int posix_memalign(void** out, std::size_t align, std::size_t size) noexcept {
 #undef DRAVONET_SANITIZED_ALLOCATOR
 
 // exit() and quick_exit() of every library, in any thread: the program's own come first, and
-// end the program as EndOnExit says while a FatalEnding is there; else the C library's run.
-namespace {
-
-using ExitFunction = void (*)(int);
-
-[[noreturn]] void CallNext(const char* name, int status) {
-    if (auto next = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, name))) next(status);
-    ::_exit(status);
-}
-
-}  // namespace
-
+// end the program as EndOnExit says while a FatalEnding is there; else the C library's run. In a
+// child that a library forked, the child ends at once: after fork() a child of a program of
+// several threads may only call what a signal handler may, and the exit handlers and static
+// objects are the running program's.
 extern "C" {
 
 void exit(int status) noexcept {
+    if (app::EndsAsAForkedChild()) ::_exit(status);
     char call[32];
     std::snprintf(call, sizeof call, "exit(%d)", status);
     app::EndOnExit(call, status);
-    CallNext("exit", status);
+    app::EndByTheLibrarysExit(false, status);
 }
 
 void quick_exit(int status) noexcept {
+    if (app::EndsAsAForkedChild()) ::_exit(status);
     char call[32];
     std::snprintf(call, sizeof call, "quick_exit(%d)", status);
     app::EndOnExit(call, status);
-    CallNext("quick_exit", status);
+    app::EndByTheLibrarysExit(true, status);
 }
 
 }  // extern "C"

@@ -30,17 +30,40 @@
 // library (error(), which does not call it by its name) is caught among the exit handlers.
 // qFatal() ends by abort(): SIGABRT, above. A quit (the event loop returns) is no end of these.
 //
+// A fault inside the writing of the recovery file itself (a second end in the thread that writes
+// it) ends the program at once, and stderr and the debug file say that the unsaved changes could
+// not be kept, and why.
+//
+// Once an end began, the program takes no more input (platform/ending_state.h); once the writing
+// of its recovery file is taken, nothing interrupted by it (a save whose question was up) writes a
+// file, and a main thread that comes back to its event loop while another thread writes it waits
+// there until the program ends.
+//
 // The handlers act in the process that set them up only. A child that a library forks (a helper
 // that fails to start between fork() and exec(), from any thread, or by clone() or vfork())
-// inherits them, and there each does what it would have done without them: exit() and
-// quick_exit() are the C library's, the exit handler does nothing, a fatal signal takes its
-// action from before and is raised again, std::terminate calls the handler from before (else
-// abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
-// child writes no recovery file and says nothing; the running program never hears of its end.
+// inherits them, and there each does what it would have done without them, as a child of a
+// program of several threads may: exit() and quick_exit() end it at once with their status
+// (_exit: the program's exit handlers and static objects belong to the parent), a fatal signal
+// takes its action from before and is raised again, std::terminate calls the handler from before
+// (else abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
+// child writes no recovery file, removes none of the program's files and says nothing; the
+// running program never hears of its end. A fatal signal that was ignored when the program
+// started and is sent by another process stays ignored (a fault or abort() of the program's own
+// cannot be ignored, and ends it as above).
+
+#include <array>
+#include <csignal>
+#include <memory>
 
 class QObject;
 
 namespace app {
+
+class EndingInputGuard;
+class MainThreadHandOver;
+
+// The signals of a fault that end the program this way.
+inline constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
 
 // How long a thread that ends the program waits for the main thread to take the writing of the
 // recovery file before it writes it itself.
@@ -57,12 +80,21 @@ inline constexpr int kHandOverMilliseconds = 2000;
 // none.
 bool TakeRecoveryWritingOnSignal();
 
+// In a thread other than the main one: hands the ending over to the main thread's event loop and
+// waits kHandOverMilliseconds for it to take it; while a save of the problem is under way in the
+// main thread, for as long as it lasts (half a minute at most) and then that time again. True
+// when the main thread took it.
+bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte);
+
 class FatalEnding {
 public:
     explicit FatalEnding(QObject* parent);
     ~FatalEnding();
     FatalEnding(const FatalEnding&) = delete;
     FatalEnding& operator=(const FatalEnding&) = delete;
+
+private:
+    std::unique_ptr<EndingInputGuard> inputGuard_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/recovery_file.h"
 
 #include "app/document.h"
+#include "app/ending_input_guard.h"
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
@@ -9,6 +10,7 @@
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
+#include "platform/ending_state.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "platform/user_folders.h"
@@ -78,6 +80,8 @@ std::atomic<bool> endingTaken{false};
 constexpr std::size_t kHandlingThreadStack = std::size_t{1} << 20;
 void* reserve = MAP_FAILED;
 std::array<struct sigaction, kEndingSignals.size()> previousEndingActions{};
+// Whether the handler was set for each: not for one ignored when the SignalEnding was made.
+std::array<bool, kEndingSignals.size()> handled{};
 // Set when a signal ends the program: an answer given meanwhile is not acted on.
 bool endingBySignal = false;
 
@@ -95,15 +99,31 @@ struct s_Recovery {
 s_Recovery accepted;
 
 // The recovery files this run offered, each open with an exclusive lock on it, so that another
-// instance of the program never offers the same one; held until the run ends, or until the
-// recovered problem is saved and its file removed.
-std::map<fs::path, int> claims;
+// instance of the program never offers the same one, and the state the file had when it was
+// taken, so that this run writes over it or removes it only while the name still holds that very
+// file; held until the run ends, or until the recovered problem is saved and its file removed.
+struct s_Claim {
+    int fd = -1;
+    std::optional<Cpp_SafeOutputFile::s_FileState> state;
+};
+std::map<fs::path, s_Claim> claims;
 
 void Release(const fs::path& file) {
     if (const auto it = claims.find(file); it != claims.end()) {
-        ::close(it->second);
+        ::close(it->second.fd);
         claims.erase(it);
     }
+}
+
+// The state of the claimed file, when the name still holds it as it was taken; nothing when
+// another writer put a file there, changed it in place, or removed it.
+std::optional<Cpp_SafeOutputFile::s_FileState> StillHeld(const fs::path& file) {
+    const auto it = claims.find(file);
+    if (it == claims.end() || !it->second.state) return std::nullopt;
+    if (Cpp_SafeOutputFile::StateOf(file) != it->second.state ||
+        Cpp_SafeOutputFile::StateOf(it->second.fd) != it->second.state)
+        return std::nullopt;
+    return it->second.state;
 }
 
 void ResetRecoveryState() {
@@ -117,20 +137,19 @@ const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &R
 // the pipe, but its signal is its own.
 std::atomic<pid_t> handlerProcess{0};
 
-// Only async-signal-safe work here: the number goes down the pipe. In a forked child the signal
-// takes its default action (it ends the child) once the handler returns, and the running program
-// never hears of it.
+// Only async-signal-safe work here: the ending begins (no more input is taken) and the number
+// goes down the pipe. In a forked child the signal takes its action from before once the handler
+// returns (by default it ends the child), and the running program never hears of it.
 void OnEndingSignal(int signal) {
     const int saved = errno;
     if (::getpid() != handlerProcess.load()) {
-        struct sigaction byDefault {};
-        byDefault.sa_handler = SIG_DFL;
-        sigemptyset(&byDefault.sa_mask);
-        sigaction(signal, &byDefault, nullptr);
+        for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+            if (kEndingSignals[i] == signal) sigaction(signal, &previousEndingActions[i], nullptr);
         ::raise(signal);
         errno = saved;
         return;
     }
+    platform::BeginEnding();
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] auto n = ::write(handlerTarget.load(), &byte, 1);
     errno = saved;
@@ -198,7 +217,7 @@ void* HandleEndingSignals(void*) {
         if (n <= 0 || byte == 0) return nullptr;
         // A second signal while the first one's ending waits for an open adds nothing.
         if (endingTaken.load()) continue;
-        if (signalHandOver.Hand(byte, kHandOverMilliseconds)) continue;
+        if (HandOverToTheMainThread(signalHandOver, byte)) continue;
         if (!endingTaken.exchange(true)) {
             char reason[32] = "Ended by ";
             std::strncat(reason, SignalName(byte), sizeof reason - std::strlen(reason) - 1);
@@ -319,7 +338,7 @@ bool WriteEntry(const s_Recovery& recovery) {
     std::error_code ec;
     fs::create_directories(recovery.entry.parent_path(), ec);
     Cpp_SafeOutputFile out;
-    if (!out.Open(recovery.entry)) return false;
+    if (!out.Open(recovery.entry, {}, Cpp_SafeOutputFile::e_Writer::Ending)) return false;
     const std::string text =
         EntryLine(kFileKey, recovery.file) + EntryLine(kDocumentKey, recovery.document);
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
@@ -520,23 +539,65 @@ bool Claim(const s_Recovery& recovery) {
         ::close(fd);
         return false;
     }
-    claims[recovery.file] = fd;
+    claims[recovery.file] = {fd, Cpp_SafeOutputFile::StateOf(fd)};
     return true;
 }
 
 // The recovered problem was saved: its recovery file, and the echo listing of its read, have
-// served.
+// served. Where the name no longer holds the very file this run opened (another instance saved
+// into it, or took the name after it was removed), that file and its listing are another's and
+// stay.
 void ForgetAcceptedAfterSave() {
     if (accepted.file.empty()) return;
-    std::error_code ec;
-    fs::remove(accepted.file, ec);
-    if (!accepted.listing.empty()) fs::remove(accepted.listing, ec);
-    Unlist(accepted);
+    if (StillHeld(accepted.file)) {
+        std::error_code ec;
+        fs::remove(accepted.file, ec);
+        if (!accepted.listing.empty()) fs::remove(accepted.listing, ec);
+        Unlist(accepted);
+        Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
+              " was removed.");
+    } else {
+        Debug("The recovered problem was saved; " + accepted.file.string() +
+              " no longer holds the recovery file that was opened, and stays.");
+    }
     Release(accepted.file);
-    Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
-          " was removed.");
     accepted = {};
 }
+
+// The thread that writes a recovery file now (0: none), what its loss would be said with, and
+// the debug file's descriptor, for a fault in the writing.
+std::atomic<pid_t> recoveryWriter{0};
+char lossLead[4096];
+std::atomic<int> debugDescriptor{-1};
+
+// Only write(2): usable in a signal handler.
+void WriteAll(int fd, const char* text) {
+    for (std::size_t left = std::strlen(text); fd >= 0 && left > 0;) {
+        const ssize_t n = ::write(fd, text, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// The writing of a recovery file in the calling thread, from its start to its end.
+class s_WritingHere {
+public:
+    s_WritingHere(const std::string& reason, const fs::path& document) {
+        std::snprintf(lossLead, sizeof lossLead,
+                      "%s with unsaved changes to %s; they could not "
+                      "be kept: ",
+                      reason.c_str(),
+                      document.empty() ? kNewDocumentName : document.string().c_str());
+        std::FILE* debug = Cpp_FileIO::DebugOutputFile();
+        debugDescriptor = debug != nullptr ? ::fileno(debug) : -1;
+        recoveryWriter = static_cast<pid_t>(::gettid());
+    }
+    ~s_WritingHere() { recoveryWriter = 0; }
+    s_WritingHere(const s_WritingHere&) = delete;
+    s_WritingHere& operator=(const s_WritingHere&) = delete;
+};
 
 }  // namespace
 
@@ -554,10 +615,13 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
         return {};
     }
     const fs::path& document = doc.PathName();
-    // The problem opened from a recovery file goes back to that file.
-    const fs::path wanted = !accepted.file.empty() && accepted.document == document
-                                ? accepted.file
-                                : RecoveryFileFor(document);
+    const s_WritingHere writingHere(reason, document);
+    // The problem opened from a recovery file goes back to that file, while it is the one this
+    // run holds.
+    const bool backToAccepted = !accepted.file.empty() && accepted.document == document;
+    const fs::path wanted = backToAccepted ? accepted.file : RecoveryFileFor(document);
+    const std::optional<Cpp_SafeOutputFile::s_FileState> held =
+        backToAccepted ? StillHeld(accepted.file) : std::nullopt;
     // Where it may go, in turn: its place (beside the document), the data folder, the last
     // private folders.
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
@@ -587,14 +651,15 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
         } else if (folder == data) {
             fs::create_directories(folder, ec);
         }
-        // The problem opened from a recovery file goes back over it (this run holds it); any
-        // other name is taken only where it is free, so that nothing another instance wrote,
-        // at the same moment or before, is written over. A copy of the document: no more
+        // The problem opened from a recovery file goes back over it while this run still holds
+        // it; any other name is taken only where it is free, so that nothing another instance
+        // wrote, at the same moment or before, is written over. A copy of the document: no more
         // readable than it.
-        std::function<fs::path(int)> newName;
-        if (place != accepted.file)
-            newName = [&place](int n) { return NumberedRecoveryName(place, n); };
-        if (!WriteRecoveryProblemFile(place, newName, written, document))
+        const std::function<fs::path(int)> newName = [&place](int n) {
+            return NumberedRecoveryName(place, n);
+        };
+        if (!WriteRecoveryProblemFile(place, newName, written, document,
+                                      place == wanted ? held : std::nullopt))
             tried += (tried.empty() ? "" : ", ") + place.string();
     }
     if (!mark.empty()) ::unlink(mark.c_str());
@@ -623,6 +688,21 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     return written;
 }
 
+bool WritingRecoveryInThisThread() {
+    const pid_t writer = recoveryWriter.load();
+    return writer != 0 && writer == static_cast<pid_t>(::gettid());
+}
+
+void SayRecoveryLost(const char* cause) {
+    if (!WritingRecoveryInThisThread()) return;
+    for (const int fd : {static_cast<int>(STDERR_FILENO), debugDescriptor.load()}) {
+        if (fd == STDERR_FILENO) WriteAll(fd, "dravonet: ");
+        WriteAll(fd, lossLead);
+        WriteAll(fd, cause);
+        WriteAll(fd, " ended the writing of the recovery file.\n");
+    }
+}
+
 bool OfferRecoveryFile(MainFrame& frame) {
     RemoveLeftoversOfCutWrites();
     for (s_Recovery recovery : ListedRecoveries()) {
@@ -632,6 +712,9 @@ bool OfferRecoveryFile(MainFrame& frame) {
             Unlist(recovery);
             continue;
         }
+        // A save of the document that the end cut short left its temporary file beside it.
+        if (!recovery.document.empty())
+            Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(recovery.document);
         if (!Claim(recovery)) continue;  // another instance offers it
         const std::string name =
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
@@ -693,7 +776,8 @@ void* TakeRecoveryReserve(std::size_t& bytes) {
     return taken;
 }
 
-SignalEnding::SignalEnding(QObject* parent) {
+SignalEnding::SignalEnding(QObject* parent) : inputGuard_(std::make_unique<EndingInputGuard>()) {
+    platform::ResetEnding();
     // Address space only: nothing is touched.
     reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                      -1, 0);
@@ -720,18 +804,24 @@ SignalEnding::SignalEnding(QObject* parent) {
     action.sa_handler = OnEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        sigaction(kEndingSignals[i], &action, &previousEndingActions[i]);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        // One ignored when the program started stays so, in the program and in its children.
+        sigaction(kEndingSignals[i], nullptr, &previousEndingActions[i]);
+        handled[i] = (previousEndingActions[i].sa_flags & SA_SIGINFO) != 0 ||
+                     previousEndingActions[i].sa_handler != SIG_IGN;
+        if (handled[i]) sigaction(kEndingSignals[i], &action, nullptr);
+    }
 }
 
 bool EndingBySignal() { return endingBySignal; }
 
 SignalEnding::~SignalEnding() {
     endingBySignal = false;
+    platform::ResetEnding();
     ReleaseRecoveryReserve();
     if (!signalHandOver.IsOpen()) return;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        sigaction(kEndingSignals[i], &previousEndingActions[i], nullptr);
+        if (handled[i]) sigaction(kEndingSignals[i], &previousEndingActions[i], nullptr);
     if (handlingThreadRuns) {
         const char stop = 0;
         [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &stop, 1);

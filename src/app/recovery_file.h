@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class QObject;
@@ -18,6 +19,7 @@ class QObject;
 namespace app {
 
 class CDravonetDoc;
+class EndingInputGuard;
 class MainFrame;
 
 // Where the problem of a document goes: beside it as NAME.recovery.preinput-kliven, or, for an
@@ -37,8 +39,19 @@ std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 // stderr and in the debug file, with the places tried); a file written that no place would
 // list, so that the next start cannot offer it, is said there too. Safe to call from the ending
 // on a signal, whatever the program was doing; the memory SignalEnding set aside is given back
-// first.
+// first. The problem opened from a recovery file goes back over that file only while it still is
+// the very file this run opened and holds, unchanged (another instance may have saved into it, or
+// taken its name after it was removed): otherwise it takes a name of its own, and that file stays
+// as it is.
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason);
+
+// Whether the calling thread is writing a recovery file now (WriteRecoveryFile is under way in
+// it). Only a system call and atomics: usable in a signal handler.
+bool WritingRecoveryInThisThread();
+// Says on stderr and in the debug file, with write(2) alone, that the unsaved changes that the
+// recovery file under way in this thread was to keep could not be kept, as cause ("SIGSEGV (a
+// bad memory access)") ended its writing. Usable in a signal handler.
+void SayRecoveryLost(const char* cause);
 
 // At start-up: asks about each listed recovery file that is still there and that no other
 // instance of the program offers (each offered one is locked for the rest of the run), in turn.
@@ -46,7 +59,8 @@ std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::stri
 // (the document's name, or untitled) and stops (the others are offered at the next start). The
 // recovery file, the echo listing of its read and its listing are removed once that problem is
 // saved; until then it stays listed. A signal that ends the program while a question is open leaves
-// the listing as it was. True when one was opened.
+// the listing as it was. The temporary file that a save of a listed recovery's document left when
+// the program was ended during it is removed. True when one was opened.
 bool OfferRecoveryFile(MainFrame& frame);
 
 // True from a signal that ends the program until its SignalEnding goes: what is under way
@@ -74,8 +88,10 @@ inline constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 // thread waits for. The previous handlers come back when it is destroyed. It sets some address
 // space aside, given back when a recovery file is written, so that the writing finds memory when
 // the program ran out of it.
-// The handler acts only in the process that made the SignalEnding: in a child that a library
-// forks, an ending signal takes its default action and ends the child, and the running program
+// An ending signal that was ignored when it was made (`nohup dravonet`, a shell's background
+// job) stays ignored, in the program and in the children that libraries fork. The handler acts
+// only in the process that made the SignalEnding: in a child that a library forks, an ending
+// signal takes its action from before (it ends the child by default), and the running program
 // never hears of it.
 class SignalEnding {
 public:
@@ -83,6 +99,9 @@ public:
     ~SignalEnding();
     SignalEnding(const SignalEnding&) = delete;
     SignalEnding& operator=(const SignalEnding&) = delete;
+
+private:
+    std::unique_ptr<EndingInputGuard> inputGuard_;
 };
 
 }  // namespace app

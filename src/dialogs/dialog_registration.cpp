@@ -125,9 +125,12 @@ void AddWindows(Windows& windows) {
     windows.Add<QtAnalysisLists>(AnalysisListDialogsSlot());
 }
 
+// Never destroyed: the slots it resets are static objects made after it, which go before it
+// would (the windows are unregistered with the main frame; a process that ends without that,
+// such as a child forked from it, must not reach them from a static destructor).
 std::unique_ptr<Windows>& Registered() {
-    static std::unique_ptr<Windows> windows;
-    return windows;
+    static auto* windows = new std::unique_ptr<Windows>;  // NOLINT(cppcoreguidelines-owning-memory)
+    return *windows;
 }
 
 }  // namespace

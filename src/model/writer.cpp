@@ -253,8 +253,13 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     const std::filesystem::path full = std::filesystem::absolute(write.target, ec);
     const s_BlockWrite blockWrite{writtenFor, ec ? std::filesystem::path() : full.parent_path(),
                                   graphicsOutput};
+    // A recovery is the ending's own file; every other write is the user's work, which is not
+    // put in place once an ending writes its recovery.
+    const auto writer = writtenFor == e_WrittenFor::Recovery ? Cpp_SafeOutputFile::e_Writer::Ending
+                                                             : Cpp_SafeOutputFile::e_Writer::Work;
     Cpp_SafeOutputFile out;
-    if (!out.Open(write.target, write.modeOf)) return (write.failure = out.FailureReason(), false);
+    if (!out.Open(write.target, write.modeOf, writer))
+        return (write.failure = out.FailureReason(), false);
     if ((write.prefix && !write.prefix(out.File())) ||
         !WriteInputFile(dataSet, blockWrite, false, out.File())) {
         // The system's reason where it refused the text (a full disk).
@@ -262,7 +267,9 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
         if (write.failure.empty()) write.failure = "the data could not be written";
         return false;
     }
-    const bool committed = write.newName ? out.CommitAsNew(write.newName) : out.Commit();
+    const bool committed = write.held      ? out.CommitOver(*write.held, write.newName)
+                           : write.newName ? out.CommitAsNew(write.newName)
+                                           : out.Commit();
     if (!committed) return (write.failure = out.FailureReason(), false);
     write.written = out.Committed();
     return true;

@@ -25,6 +25,7 @@
 
 #include "core/dialog_slot.h"
 #include "core/message_boxes.h"
+#include "core/safe_output_file.h"
 #include "registry/block_writers.h"
 
 class Cpp_Kliven4DataSet;
@@ -76,6 +77,9 @@ struct s_FileWrite {
     // Why the write failed, in the system's words ("Permission denied"); empty after a success.
     // Each write has its own: writes in other threads (a recovery at an ending) leave it alone.
     std::string failure{};
+    // With newName: the target is a file this run holds, in this state; the text takes its place
+    // while the target still is that very file in that state, and a new name otherwise.
+    std::optional<Cpp_SafeOutputFile::s_FileState> held{};
 };
 // Writes the data set into write.target through a temporary file in the same folder that is
 // renamed over it (or to a free name); a failure is reported by false and leaves the previous

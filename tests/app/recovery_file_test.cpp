@@ -14,6 +14,7 @@
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
 #include "model/writer.h"
+#include "platform/ending_state.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
@@ -21,10 +22,14 @@
 #include "porepressure/interpolation_data.h"
 #include "registry/block_writers.h"
 #include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSocketNotifier>
 #include <QThreadPool>
 #include <QTimer>
@@ -46,6 +51,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/file.h>
@@ -419,7 +425,10 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
 
 // Starts a child process of the started program that ends by `end`, run once its event loop
 // runs, with the program's ending handlers in place and its stderr in log; its process id.
-pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
+// beforeHandlers, when given, runs in the child before the handlers are set up (the signals'
+// actions the program starts with, say).
+pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)(),
+                       void (*beforeHandlers)() = nullptr) {
     const pid_t pid = ::fork();
     if (pid < 0) {
         ADD_FAILURE() << "no child process";
@@ -433,6 +442,7 @@ pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()
         frame.hide();
         // A bad memory access ends the program itself, not a sanitizer's report.
         std::signal(SIGSEGV, SIG_DFL);
+        if (beforeHandlers != nullptr) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         QTimer::singleShot(0, end);
@@ -458,8 +468,9 @@ int ChildStatus(pid_t pid) {
 }
 
 // Ends a child process of the started program by `end` (StartEndInAChild); the child's status.
-int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
-    return ChildStatus(StartEndInAChild(frame, log, end));
+int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)(),
+                void (*beforeHandlers)() = nullptr) {
+    return ChildStatus(StartEndInAChild(frame, log, end, beforeHandlers));
 }
 
 // Regression: running out of memory in one of Qt's own threads (typing a path into File > Open
@@ -1596,24 +1607,21 @@ struct s_LibraryChild {
     bool fromAnotherThread = false;
     fs::path log;
     fs::path status;
+    // A file the running program is writing while the library's child ends.
+    fs::path kept;
 };
 s_LibraryChild g_libraryChild;
-// Set in the library's child before its end.
-bool g_inTheLibrarysChild = false;
+constexpr char kKeptText[] = "written by the running program\n";
 
-// Registered before the running program's handlers, so run after them by the C library's exit()
-// in the library's child: ends that child at once with the status exit() was given. The static
-// objects' destructors that come next belong to a copy of a program whose threads stayed with
-// it (the painting threads' pool would wait for them for ever).
-void EndTheLibrarysChildsExit(int status, void*) {
-    if (g_inTheLibrarysChild) ::_exit(status);
-}
-
-// In the running program (a child of the test's, with unsaved changes): a library forks a child
-// from the main thread or another and the child ends as g_libraryChild says; the event loop runs
-// on until it has ended (the pipe that only it holds closes), its status is written, and the
-// program ends by exit(1).
+// In the running program (a child of the test's, with unsaved changes): with a file of its own
+// being written by a static object (its text still in the stream's buffer), a library forks a
+// child from the main thread or another and the child ends as g_libraryChild says; the event loop
+// runs on until it has ended (the pipe that only it holds closes), the file is put in place, the
+// child's status and whether the file was are written, and the program ends by exit(1).
 void EndAfterALibrarysChild() {
+    static Cpp_SafeOutputFile kept;
+    if (!kept.Open(g_libraryChild.kept)) ::_exit(91);
+    std::fputs(kKeptText, kept.File());
     int gone[2];
     if (::pipe2(gone, O_CLOEXEC) != 0) ::_exit(90);
     pid_t pid = -1;
@@ -1622,7 +1630,6 @@ void EndAfterALibrarysChild() {
         if (pid != 0) return;
         ::close(gone[0]);
         ::dup2(::open(g_libraryChild.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        g_inTheLibrarysChild = true;
         g_libraryChild.end();
         ::_exit(99);  // the end did not end it
     };
@@ -1636,7 +1643,8 @@ void EndAfterALibrarysChild() {
         ended->setEnabled(false);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        std::ofstream(g_libraryChild.status) << status;
+        const bool committed = kept.Commit();
+        std::ofstream(g_libraryChild.status) << status << ' ' << committed;
         std::exit(1);
     });
 }
@@ -1645,11 +1653,14 @@ void EndAfterALibrarysChild() {
 // that failed to start). Its exit(3) from one of the library's threads handed the writing of the
 // recovery file to the running program through the inherited socket, which wrote it and then
 // ended by SIGABRT; from the main thread the child wrote a recovery file of the program that went
-// on, said so, and the next start offered it. In a child forked from either thread, exit(),
-// quick_exit(), the C library's exit (error()), a fatal signal, abort(), an ending signal and
-// std::terminate end the child as without the program's handlers, and it writes no recovery file
-// and says nothing; the running program goes on, and its own end writes the one recovery file, as
-// a save writes the problem, and says so. Each runs in a child process of the started program.
+// on, said so, and the next start offered it. Then its exit() ran the C library's, whose exit
+// handlers and static destructors, the running program's, ended the one-thread copy by SIGABRT
+// ("pure virtual method called") and removed the program's temporary files by name. In a child
+// forked from either thread, exit(), quick_exit(), the C library's exit (error()), a fatal
+// signal, abort(), an ending signal and std::terminate end the child as a child (exit() with its
+// status at once), and it writes and removes no file and says nothing; the running program goes
+// on, the file it was writing is whole, and its own end writes the one recovery file, as a save
+// writes the problem, and says so. Each runs in a child process of the started program.
 TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgramGoesOn) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -1697,12 +1708,15 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
                                                       app::kDocumentExtension, asSaved));
             frame.Doc().SetModifiedFlag(true);
             g_libraryChild = {e.end, fromAnotherThread, work.Path() / (name + ".child.stderr"),
-                              work.Path() / (name + ".child.status")};
-            ::on_exit(EndTheLibrarysChildsExit, nullptr);
+                              work.Path() / (name + ".child.status"),
+                              work.Path() / (name + ".kept")};
             const int status = EndInAChild(frame, log, EndAfterALibrarysChild);
 
             int childStatus = -1;
-            std::ifstream(g_libraryChild.status) >> childStatus;
+            bool committed = false;
+            std::ifstream(g_libraryChild.status) >> childStatus >> committed;
+            EXPECT_TRUE(committed);
+            EXPECT_EQ(testsupport::ReadFile(g_libraryChild.kept), kKeptText);
             if (e.signal != 0)
                 EXPECT_TRUE(WIFSIGNALED(childStatus) && WTERMSIG(childStatus) == e.signal)
                     << childStatus;
@@ -1723,6 +1737,614 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
             ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
         }
     }
+}
+
+// What the program said on stderr, without the notes of Qt's offscreen platform on the windows
+// it shows ("This plugin does not support raise()").
+std::string ProgramsWords(const std::string& said) {
+    std::istringstream lines(said);
+    std::string words;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("This plugin does not support ")) words += line + "\n";
+    return words;
+}
+
+// The file a descriptor of this process names.
+std::string FileNameOf(int fd) {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).filename().string();
+}
+
+bool InTheMainThread() { return ::gettid() == ::getpid(); }
+
+// A widget of the running program that notes in a file each input it takes.
+class InputRecorder final : public QWidget {
+public:
+    explicit InputRecorder(fs::path log) : log_(std::move(log)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { Note("a key\n"); }
+    void mousePressEvent(QMouseEvent*) override { Note("a click\n"); }
+
+private:
+    void Note(const char* text) const { std::ofstream(log_, std::ios::app) << text; }
+    fs::path log_;
+};
+
+// What the cases of a main thread held at an ending do in the running program: the document a
+// save writes, the log of the input taken, and what ends the program.
+struct s_HeldMain {
+    fs::path document;
+    fs::path taken;
+    void (*end)() = nullptr;
+};
+s_HeldMain g_heldMain;
+InputRecorder* g_recorder = nullptr;
+
+// A key and a click for the recorder (and Enter for a box that is up), as the window system
+// gives them, once the ending began.
+void GiveInput(QWidget* box = nullptr) {
+    if (g_recorder == nullptr) g_recorder = new InputRecorder(g_heldMain.taken);
+    for (QWidget* to : {static_cast<QWidget*>(g_recorder), box}) {
+        if (to == nullptr) continue;
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress,
+                                                      to == box ? Qt::Key_Return : Qt::Key_A,
+                                                      Qt::NoModifier, to == box ? "\r" : "a"));
+        QCoreApplication::postEvent(to, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                        QPointF(5, 5), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    }
+}
+
+// A save whose flush to the disk holds the main thread 3 s, longer than the 2 s in which it
+// takes an ending: SIGTERM comes in it, then the user's input.
+void SaveHeldWhenTheSignalComes() {
+    g_recorder = new InputRecorder(g_heldMain.taken);
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (InTheMainThread() &&
+            FileNameOf(fd).find(g_heldMain.document.filename().string()) != std::string::npos) {
+            ::kill(::getpid(), SIGTERM);
+            while (!platform::EndingBegun()) ::usleep(1000);
+            GiveInput();
+            ::sleep(3);
+        }
+        return ::fsync(fd);
+    });
+    app::TheMainFrame()->Doc().OnSaveDocument(g_heldMain.document);
+}
+
+// A save that asks "Use more decimals?" in a real box: SIGTERM comes while it is up, then the
+// user's answer (Enter) and input.
+void SaveWhoseQuestionIsUpWhenTheSignalComes() {
+    static platform::qt::QtMessageBoxes boxes;
+    boxes.SetMainWindow(app::TheMainFrame());
+    platform::Services().SetMessageBoxes(&boxes);
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        poll->stop();
+        ::raise(SIGTERM);
+        GiveInput(box);
+    });
+    poll->start(10);
+    app::TheMainFrame()->Doc().OnSaveDocument(g_heldMain.document);
+}
+
+// The main thread is held until another thread has begun to write the ending's recovery file,
+// which then takes a second more; meanwhile the main thread comes back to its event loop, where the
+// user's input and a save of the document wait (which notes that it runs).
+void MainComesBackWhileAnotherThreadWrites() {
+    static int writing[2] = {-1, -1};
+    if (::pipe2(writing, O_CLOEXEC) != 0) ::_exit(92);
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (!InTheMainThread() && FileNameOf(fd).find(".recovery") != std::string::npos) {
+            const char byte = 1;
+            [[maybe_unused]] const ssize_t n = ::write(writing[1], &byte, 1);
+            ::sleep(1);
+        }
+        return ::fsync(fd);
+    });
+    QTimer::singleShot(0, [] {
+        std::ofstream(g_heldMain.taken, std::ios::app) << "a save\n";
+        app::TheMainFrame()->Doc().OnSaveDocument(g_heldMain.document);
+    });
+    g_heldMain.end();
+    GiveInput();
+    char byte = 0;
+    while (::read(writing[0], &byte, 1) < 0 && errno == EINTR) {}
+}
+
+// Regression: an ending that the main thread did not take within 2 s was written by another
+// thread while the main thread went on: a save held in its flush to the disk finished, the
+// recovery file held what the document then held too, and input given meanwhile was taken into
+// no file while stderr said the changes were kept; the main thread that came back to its event
+// loop while another thread wrote took clicks and edits and saved; and a save whose "Use more
+// decimals?" was up when SIGTERM came went on after the recovery file was written, and wrote the
+// document with an answer the user never gave. Once an ending began no input is taken; the
+// signal's ending waits for a save under way, as a fault's does; nothing interrupted by the
+// ending writes a file; and a main thread that comes back while another thread writes the
+// recovery file waits until the program ends. Each in a child process of the started program.
+TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    // The example with interpolation points read with more decimals than a save writes.
+    const fs::path points = work.Path() / "points.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "interpolated_pressures.preinput-kliven", points);
+    const auto afterTheSignal = [](int signal) {
+        return "dravonet: Ended by " + std::string("SIG") + ::sigabbrev_np(signal) +
+               ".\ndravonet: the main thread did not take the writing of the recovery file "
+               "within 2 seconds; the thread that handles the signals writes it.\n";
+    };
+    const std::string byAThread = "dravonet: the main thread did not take the writing of the "
+                                  "recovery file within 2 seconds; the thread that ended writes "
+                                  "it.\n";
+    const struct {
+        const char* name;
+        void (*end)();
+        void (*anotherThreadsEnd)() = nullptr;
+        int signal = 0;      // that ends the program; 0: it exits with status
+        int status = 0;      // its exit status
+        bool saved = false;  // the save finished before the ending took the problem
+        std::string said;    // on stderr, before where the recovery file went
+    } cases[] = {
+        {"held-in-a-save", SaveHeldWhenTheSignalComes, nullptr, 0, 0, true, ""},
+        {"question-up", SaveWhoseQuestionIsUpWhenTheSignalComes, nullptr, 0, 0, false, ""},
+        {"sigterm-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
+         [] { ::raise(SIGTERM); }, SIGTERM, 0, false, afterTheSignal(SIGTERM)},
+        {"sighup-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
+         [] { ::raise(SIGHUP); }, SIGHUP, 0, false, afterTheSignal(SIGHUP)},
+        {"sigint-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
+         [] { ::raise(SIGINT); }, SIGINT, 0, false, afterTheSignal(SIGINT)},
+        {"exit-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
+         [] { std::thread([] { std::exit(1); }).detach(); }, 0, 1, false,
+         byAThread + "dravonet: Ended by exit(1) in a library; the unsaved changes were written "
+                     "to the recovery file "},
+        {"abort-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
+         [] { std::thread([] { std::abort(); }).detach(); }, SIGABRT, 0, false,
+         "dravonet: Ended by SIGABRT (abort).\n" + byAThread},
+        {"fault-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
+         [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0, false,
+         "dravonet: Ended by SIGSEGV (a bad memory access).\n" + byAThread},
+    };
+    // The children run at once, each with its own case.
+    std::vector<std::pair<pid_t, std::string>> children;
+    for (const auto& c : cases) {
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        ASSERT_TRUE(frame.FileOpen(points));
+        Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->NoteDecimalsSeen(12);
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetPathName(document);
+        frame.Doc().SetModifiedFlag(true);
+        // What a save writes, "Use more decimals?" answered Yes.
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        const std::string saved = app::SavedDocumentText();
+        g_heldMain = {document, work.Path() / (std::string(c.name) + ".taken"),
+                      c.anotherThreadsEnd};
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        children.emplace_back(
+            StartEndInAChild(frame, work.Path() / (std::string(c.name) + ".stderr"), c.end), saved);
+        fakes.messageBoxes.answers.clear();
+        frame.Doc().SetModifiedFlag(false);
+    }
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        const fs::path taken = work.Path() / (std::string(c.name) + ".taken");
+        const std::string& saved = children[i].second;
+        const int status = ChildStatus(children[i].first);
+        if (c.signal != 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+        // No input was taken, and no file written but the ending's.
+        EXPECT_FALSE(fs::exists(taken)) << testsupport::ReadFile(taken);
+        if (c.saved) {
+            EXPECT_EQ(testsupport::ReadFile(document), saved);
+            EXPECT_FALSE(fs::exists(file));
+            EXPECT_EQ(testsupport::ReadFile(log), "");
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(document));
+        EXPECT_EQ(testsupport::ReadFile(file), saved);
+        const std::string said = ProgramsWords(testsupport::ReadFile(log));
+        if (c.status != 0)
+            EXPECT_EQ(said, c.said + file.string() + "; the next start offers them.\n");
+        else
+            EXPECT_EQ(said, c.said + (c.said.empty() ? "" : WrittenText(file)));
+        written.emplace_back(document, file);
+    }
+    // The next start offers each recovery file written.
+    fakes.messageBoxes.requests.clear();
+    ExpectTheNextStartOffers(frame, fakes, written);
+}
+
+// How the row's signal stands when the program starts: ignored, or caught by a handler of
+// before, and where the running program writes the status of its library's child.
+struct s_SignalAtStart {
+    int signal = 0;
+    bool ignored = false;
+    fs::path status;
+};
+s_SignalAtStart g_atStart;
+
+void SetTheSignalAtStart() {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = g_atStart.ignored ? SIG_IGN : +[](int) { ::_exit(5); };
+    sigaction(g_atStart.signal, &action, nullptr);
+}
+
+// In the running program: another process sends it the signal, where it is ignored; then a
+// library's child gets it (ending with 7 where it is ignored); then the program ends by exit(1).
+void SignalThenALibrarysChildThenExit() {
+    if (g_atStart.ignored) {
+        const pid_t sender = ::fork();
+        if (sender == 0) {
+            ::kill(::getppid(), g_atStart.signal);
+            ::_exit(0);
+        }
+        ::waitpid(sender, nullptr, 0);
+        // Were it not ignored, it would have been taken meanwhile.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::raise(g_atStart.signal);
+        ::_exit(7);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::ofstream(g_atStart.status) << status;
+    std::exit(1);
+}
+
+// Regression: started with SIGHUP ignored (`nohup dravonet doc &`; a shell's background job
+// ignores SIGINT the same way), the program caught it anyway: closing the terminal ended it,
+// writing a recovery file, where the user asked it to live on, and a library's child that got it
+// died by it. A signal ignored when the program starts stays ignored, in the program and in its
+// children (a fatal one sent by another process too); a child of a library takes the action from
+// before where there was one. Walks the program's ending and fatal signals.
+TEST_F(RecoveryTest, ASignalIgnoredAtTheStartStaysIgnoredInTheProgramAndItsChildren) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    std::vector<s_SignalAtStart> rows;
+    for (const int signal : app::kEndingSignals) {
+        rows.push_back({signal, true, {}});
+        rows.push_back({signal, false, {}});
+    }
+    for (const int signal : app::kFatalSignals) rows.push_back({signal, true, {}});
+    for (s_SignalAtStart row : rows) {
+        const std::string name = std::string("SIG") + ::sigabbrev_np(row.signal) +
+                                 (row.ignored ? "-ignored" : "-caught-before");
+        SCOPED_TRACE(name);
+        const fs::path document = work.Path() / (name + ".preinput-kliven");
+        const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
+        const fs::path log = work.Path() / (name + ".stderr");
+        MakeChangedProblem(frame, document);
+        fs::path asSaved;
+        ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (name + "-saved"),
+                                                  app::kDocumentExtension, asSaved));
+        frame.Doc().SetModifiedFlag(true);
+        row.status = work.Path() / (name + ".child.status");
+        g_atStart = row;
+        const int status =
+            EndInAChild(frame, log, SignalThenALibrarysChildThenExit, SetTheSignalAtStart);
+        int childStatus = -1;
+        std::ifstream(row.status) >> childStatus;
+        if (row.ignored)
+            EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 7) << childStatus;
+        else
+            EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 5) << childStatus;
+        // The program went on, and its own end wrote the recovery file.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(testsupport::ReadFile(log),
+                  "dravonet: Ended by exit(1) in a library; the unsaved changes were written to "
+                  "the recovery file " +
+                      file.string() + "; the next start offers them.\n");
+        EXPECT_EQ(testsupport::ReadFile(file), testsupport::ReadFile(asSaved));
+        ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
+    }
+}
+
+// What faults inside the writing of the recovery file (called in its flush to the disk).
+void (*g_faultInTheWriting)() = nullptr;
+
+void EndWithAFaultInTheWriting(void (*end)()) {
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (FileNameOf(fd).find(".recovery.") != std::string::npos) g_faultInTheWriting();
+        return ::fsync(fd);
+    });
+    end();
+}
+
+// Regression: a fault inside the writing of the recovery file ended the program at once, but
+// stderr said only "Ended by SIGSEGV (a bad memory access)." (nothing at all of the SIGTERM that
+// began the ending): nothing said that the unsaved changes were not kept. It is said, on stderr
+// and in the debug file, with the ending that was being written and what cut it short; the next
+// start removes what the cut write left.
+TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        void (*end)();
+        void (*fault)();
+        int signal;  // that ends the program; 0: it exits with status
+        int status;
+        const char* first;  // what stderr said before
+        const char* reason;
+        const char* cause;
+    } cases[] = {
+        {"sigterm-fault", [] { EndWithAFaultInTheWriting([] { ::raise(SIGTERM); }); },
+         [] { ::raise(SIGSEGV); }, SIGSEGV, 0, "", "Ended by SIGTERM",
+         "SIGSEGV (a bad memory access)"},
+        {"abort-fault", [] { EndWithAFaultInTheWriting([] { std::abort(); }); },
+         [] { ::raise(SIGBUS); }, SIGBUS, 0, "dravonet: Ended by SIGABRT (abort).\n",
+         "Ended by SIGABRT (abort)", "SIGBUS (a bad memory access)"},
+        {"exit-terminate", [] { EndWithAFaultInTheWriting([] { std::exit(3); }); },
+         [] { std::terminate(); }, SIGABRT, 0, "", "Ended by exit(3) in a library",
+         "an exception that nothing caught"},
+        {"sighup-exit", [] { EndWithAFaultInTheWriting([] { ::raise(SIGHUP); }); },
+         [] { std::exit(2); }, 0, 2, "", "Ended by SIGHUP", "exit(2) in a library"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        MakeChangedProblem(frame, document);
+        g_faultInTheWriting = c.fault;
+        const int status = EndInAChild(frame, log, c.end);
+        if (c.signal != 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+        const std::string lost = std::string(c.reason) + " with unsaved changes to " +
+                                 document.string() + "; they could not be kept: " + c.cause +
+                                 " ended the writing of the recovery file.\n";
+        EXPECT_EQ(testsupport::ReadFile(log), std::string(c.first) + "dravonet: " + lost);
+        EXPECT_NE(testsupport::ReadFile(Data() / "debug.out").find(lost), std::string::npos);
+        // The next start offers nothing, and removes what the cut write left.
+        frame.Doc().SetModifiedFlag(false);
+        fakes.messageBoxes.requests.clear();
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+        for (const auto& entry : fs::directory_iterator(work.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".recovery"), std::string::npos)
+                << entry.path();
+    }
+}
+
+// A save whose flush to the disk ends the program as g_endInTheSave says.
+void (*g_endInTheSave)() = nullptr;
+
+void EndInsideASave() {
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (InTheMainThread() &&
+            FileNameOf(fd).find(g_heldMain.document.filename().string()) != std::string::npos &&
+            FileNameOf(fd).find(".dravonet-save") != std::string::npos)
+            g_endInTheSave();
+        return ::fsync(fd);
+    });
+    app::TheMainFrame()->Doc().OnSaveDocument(g_heldMain.document);
+}
+
+// Regression: a fatal end or a lost display during a save left the save's temporary file beside
+// the document; the next start that offered the recovery file instead of opening the document
+// left it there. It removes it.
+TEST_F(RecoveryTest, TheNextStartRemovesWhatASaveCutShortByTheEndingLeft) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        void (*end)();
+    } cases[] = {
+        {"fault", [] { ::raise(SIGSEGV); }},
+        {"display",
+         [] {
+             qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+             std::exit(1);
+         }},
+    };
+    const auto leftovers = [this](const std::string& name) {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(work.Path()))
+            if (entry.path().filename().string().starts_with("." + name + ".preinput-kliven.") &&
+                entry.path().extension() == ".dravonet-save")
+                ++count;
+        return count;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        MakeChangedProblem(frame, document);
+        g_heldMain = {document, {}, nullptr};
+        g_endInTheSave = c.end;
+        EndInAChild(frame, work.Path() / (std::string(c.name) + ".stderr"), EndInsideASave);
+        EXPECT_EQ(leftovers(c.name), 1);
+        ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
+        EXPECT_EQ(leftovers(c.name), 0);
+        EXPECT_FALSE(fs::exists(document));
+    }
+}
+
+// Regression: the problem opened from a recovery file went back over that file at the ending,
+// and its save removed it, trusting the name: another instance that had opened the recovery file
+// itself and saved its changes into it, or that took the name after it was removed, lost them.
+// The holder writes over its recovery file, and its save removes it, only while the name still
+// holds the very file it opened, unchanged; otherwise its recovery takes a name of its own and
+// that file stays, listed as it was.
+TEST_F(RecoveryTest, ARecoveryFileThatAnotherInstanceSavedIntoOrTookIsNeverReplaced) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        void (*other)(const fs::path& file);  // what another instance does to the file held
+    } cases[] = {
+        {"left alone", nullptr},
+        {"saved into",
+         [](const fs::path& file) {
+             Cpp_SafeOutputFile out;
+             ASSERT_TRUE(out.Open(file));
+             std::fputs("another instance saved this\n", out.File());
+             ASSERT_TRUE(out.Commit());
+         }},
+        {"written in place",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::trunc) << "another instance wrote this in place\n";
+         }},
+        {"removed and taken",
+         [](const fs::path& file) {
+             fs::remove(file);
+             testsupport::WriteFile(file, "another instance's recovery\n");
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool ends : {true, false}) {
+            std::string name = std::string(c.name) + (ends ? "-then-sigterm" : "-then-a-save");
+            std::replace(name.begin(), name.end(), ' ', '-');
+            SCOPED_TRACE(name);
+            const fs::path slope = work.Path() / (name + ".preinput-kliven");
+            const fs::path held = work.Path() / (name + ".recovery.preinput-kliven");
+            const fs::path own = work.Path() / (name + ".recovery-2.preinput-kliven");
+            // A run before left a recovery file; this one opens it and changes it further.
+            MakeChangedProblem(frame, slope);
+            ASSERT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"), held);
+            frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(frame.FileNew());
+            fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+            ASSERT_TRUE(app::OfferRecoveryFile(frame));
+            GetConstructionLineList().NewLine()->AddPoint(30.0, 40.0);
+            frame.Doc().SetModifiedFlag(true);
+            const std::string mine = app::SavedDocumentText();
+            if (c.other != nullptr) c.other(held);
+            const std::string theirs = testsupport::ReadFile(held);
+            if (ends) {
+                const fs::path log = work.Path() / "ending.stderr";
+                const int status = EndInAChild(frame, log, [] { ::raise(SIGTERM); });
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                EXPECT_EQ(testsupport::ReadFile(log), "");
+                if (c.other == nullptr) {
+                    EXPECT_EQ(testsupport::ReadFile(held), mine);
+                    EXPECT_FALSE(fs::exists(own));
+                } else {
+                    EXPECT_EQ(testsupport::ReadFile(held), theirs);
+                    EXPECT_EQ(testsupport::ReadFile(own), mine);
+                }
+            } else {
+                ASSERT_TRUE(frame.FileSave());
+                EXPECT_EQ(fs::exists(held), c.other != nullptr);
+                if (c.other != nullptr) {
+                    EXPECT_EQ(testsupport::ReadFile(held), theirs);
+                }
+            }
+            // The next start offers what is left, each once.
+            frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(frame.FileNew());
+            std::vector<std::pair<fs::path, fs::path>> left;
+            if (ends || c.other != nullptr) left.emplace_back(slope, held);
+            if (ends && c.other != nullptr) left.emplace_back(slope, own);
+            fakes.messageBoxes.requests.clear();
+            ExpectTheNextStartOffers(frame, fakes, left);
+            fakes.messageBoxes.requests.clear();
+        }
+}
+
+// What the system answers the running program's calls that put a file in place under a name.
+void (*g_fileSystem)(testsupport::InterposedFileCalls& calls) = nullptr;
+
+void EndBySigtermOnThatFileSystem() {
+    static testsupport::InterposedFileCalls calls;
+    g_fileSystem(calls);
+    ::raise(SIGTERM);
+}
+
+// Regression: the recovery file's name was claimed by a rename that replaces nothing, with a
+// hard link where the system did not know that rename; a refusal of it for any other reason (a
+// sandbox's filter of system calls answers EPERM) lost the changes in every place ("no place
+// would take a recovery file"), a file system without hard links sent the recovery to the data
+// folder, and a link made whose reply was lost (EEXIST, on NFS) left it under two names. Any
+// refusal but EEXIST falls back to a hard link, and where links are refused too, to an exclusive
+// create of the name and a rename over it; a name taken is taken once. The recovery file lands
+// beside the document under one name, or the next number where the name is taken.
+TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        void (*fileSystem)(testsupport::InterposedFileCalls& calls);
+    } cases[] = {
+        {"filtered", [](testsupport::InterposedFileCalls& c) { c.RefuseRenameat2(EPERM); }},
+        {"without-links",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseRenameat2(EINVAL);
+             c.RefuseLink(EPERM);
+         }},
+        {"filtered-without-links",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseRenameat2(EPERM);
+             c.RefuseLink(EOPNOTSUPP);
+         }},
+        {"link-reply-lost",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseRenameat2(EINVAL);
+             c.LinkMadeButAnswersExists();
+         }},
+        {"rename-reply-lost",
+         [](testsupport::InterposedFileCalls& c) {
+             c.Renameat2MadeButAnswersExists(RENAME_NOREPLACE);
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool taken : {false, true}) {
+            const std::string name = std::string(c.name) + (taken ? "-taken" : "");
+            SCOPED_TRACE(name);
+            const fs::path document = work.Path() / (name + ".preinput-kliven");
+            const fs::path first = work.Path() / (name + ".recovery.preinput-kliven");
+            const fs::path file =
+                taken ? work.Path() / (name + ".recovery-2.preinput-kliven") : first;
+            if (taken) testsupport::WriteFile(first, "another recovery\n");
+            MakeChangedProblem(frame, document);
+            const std::string saved = app::SavedDocumentText();
+            g_fileSystem = c.fileSystem;
+            const fs::path log = work.Path() / (name + ".stderr");
+            const int status = EndInAChild(frame, log, EndBySigtermOnThatFileSystem);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(testsupport::ReadFile(log), "");
+            EXPECT_EQ(testsupport::ReadFile(file), saved);
+            if (taken) {
+                EXPECT_EQ(testsupport::ReadFile(first), "another recovery\n");
+            }
+            // Under that one name: nothing else of it here, in the data folder or left over.
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(work.Path()))
+                if (entry.path().filename().string().find(name + ".recovery") != std::string::npos)
+                    names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            std::vector<std::string> expected = {file.filename().string()};
+            if (taken) expected.push_back(first.filename().string());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(names, expected);
+            for (const auto& entry : fs::directory_iterator(Data()))
+                EXPECT_EQ(entry.path().filename().string().find(name), std::string::npos)
+                    << entry.path();
+            fakes.messageBoxes.requests.clear();
+            ExpectTheNextStartOffers(frame, fakes, {{document, file}});
+            fakes.messageBoxes.requests.clear();
+        }
 }
 
 }  // namespace
