@@ -121,6 +121,37 @@ protected:
         frame.Doc().SetModifiedFlag(true);
     }
     fs::path Data() const { return data.Path() / "dravonet"; }
+    // A case named name: its document, its recovery file and the log of its stderr, and the text
+    // a save writes of the example changed under that document, which it is now.
+    struct s_Case {
+        fs::path document;
+        fs::path file;
+        fs::path log;
+        std::string saved;
+    };
+    s_Case MakeChangedCase(app::MainFrame& frame, const std::string& name) {
+        s_Case c{work.Path() / (name + ".preinput-kliven"),
+                 work.Path() / (name + ".recovery.preinput-kliven"),
+                 work.Path() / (name + ".stderr"),
+                 {}};
+        MakeChangedProblem(frame, c.document);
+        fs::path asSaved;
+        EXPECT_TRUE(app::SavePreprocessorDataFile(work.Path() / (name + "-saved"),
+                                                  app::kDocumentExtension, asSaved));
+        c.saved = testsupport::ReadFile(asSaved);
+        frame.Doc().SetModifiedFlag(true);
+        return c;
+    }
+    // The program of the case went on, and its own exit(1) wrote the one recovery file, as a
+    // save writes the problem, and said so.
+    static void ExpectItsOwnExitWroteTheRecovery(int status, const s_Case& c) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(testsupport::ReadFile(c.log),
+                  "dravonet: Ended by exit(1) in a library; the unsaved changes were written to "
+                  "the recovery file " +
+                      c.file.string() + "; the next start offers them.\n");
+        EXPECT_EQ(testsupport::ReadFile(c.file), c.saved);
+    }
     std::string Question(const fs::path& document, const fs::path& file) const {
         return "The program was ended with unsaved changes to " +
                (document.empty() ? std::string("Dravon") : document.string()) +
@@ -1699,18 +1730,11 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
         for (const auto& e : ends) {
             const std::string name = std::string(fromAnotherThread ? "thread-" : "main-") + e.name;
             SCOPED_TRACE(name);
-            const fs::path document = work.Path() / (name + ".preinput-kliven");
-            const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
-            const fs::path log = work.Path() / (name + ".stderr");
-            MakeChangedProblem(frame, document);
-            fs::path asSaved;
-            ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (name + "-saved"),
-                                                      app::kDocumentExtension, asSaved));
-            frame.Doc().SetModifiedFlag(true);
+            const s_Case c = MakeChangedCase(frame, name);
             g_libraryChild = {e.end, fromAnotherThread, work.Path() / (name + ".child.stderr"),
                               work.Path() / (name + ".child.status"),
                               work.Path() / (name + ".kept")};
-            const int status = EndInAChild(frame, log, EndAfterALibrarysChild);
+            const int status = EndInAChild(frame, c.log, EndAfterALibrarysChild);
 
             int childStatus = -1;
             bool committed = false;
@@ -1724,17 +1748,12 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
                 EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == e.status)
                     << childStatus;
             EXPECT_EQ(testsupport::ReadFile(g_libraryChild.log), e.said);
-            // The program went on, and its own end wrote the one recovery file.
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-            EXPECT_EQ(testsupport::ReadFile(log),
-                      "dravonet: Ended by exit(1) in a library; the unsaved changes were written "
-                      "to the recovery file " +
-                          file.string() + "; the next start offers them.\n");
-            EXPECT_EQ(testsupport::ReadFile(file), testsupport::ReadFile(asSaved));
+            ExpectItsOwnExitWroteTheRecovery(status, c);
             EXPECT_FALSE(fs::exists(work.Path() / (name + ".recovery-2.preinput-kliven")));
 
             // The next start, once only.
-            ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
+            ExpectOfferedAndDeclined(frame, fakes, Question(c.document, c.file), c.document,
+                                     c.file);
         }
     }
 }
@@ -2026,32 +2045,19 @@ TEST_F(RecoveryTest, ASignalIgnoredAtTheStartStaysIgnoredInTheProgramAndItsChild
         const std::string name = std::string("SIG") + ::sigabbrev_np(row.signal) +
                                  (row.ignored ? "-ignored" : "-caught-before");
         SCOPED_TRACE(name);
-        const fs::path document = work.Path() / (name + ".preinput-kliven");
-        const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
-        const fs::path log = work.Path() / (name + ".stderr");
-        MakeChangedProblem(frame, document);
-        fs::path asSaved;
-        ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (name + "-saved"),
-                                                  app::kDocumentExtension, asSaved));
-        frame.Doc().SetModifiedFlag(true);
+        const s_Case c = MakeChangedCase(frame, name);
         row.status = work.Path() / (name + ".child.status");
         g_atStart = row;
         const int status =
-            EndInAChild(frame, log, SignalThenALibrarysChildThenExit, SetTheSignalAtStart);
+            EndInAChild(frame, c.log, SignalThenALibrarysChildThenExit, SetTheSignalAtStart);
         int childStatus = -1;
         std::ifstream(row.status) >> childStatus;
         if (row.ignored)
             EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 7) << childStatus;
         else
             EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 5) << childStatus;
-        // The program went on, and its own end wrote the recovery file.
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-        EXPECT_EQ(testsupport::ReadFile(log),
-                  "dravonet: Ended by exit(1) in a library; the unsaved changes were written to "
-                  "the recovery file " +
-                      file.string() + "; the next start offers them.\n");
-        EXPECT_EQ(testsupport::ReadFile(file), testsupport::ReadFile(asSaved));
-        ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
+        ExpectItsOwnExitWroteTheRecovery(status, c);
+        ExpectOfferedAndDeclined(frame, fakes, Question(c.document, c.file), c.document, c.file);
     }
 }
 
