@@ -597,30 +597,23 @@ TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
 }
 
 TEST(Program, StartsOffscreenAndEndsCleanlyWhenAskedTo) {
-    const auto program = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
-                         "src" / "dravonet";
-    ASSERT_TRUE(std::filesystem::exists(program)) << program;
+    ASSERT_TRUE(std::filesystem::exists(ProgramFile())) << ProgramFile();
     ConfigHome home;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const pid_t pid = fork();
+    const pid_t pid = StartProgram("missing.preinput-kliven");
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        execl(program.c_str(), program.c_str(), "missing.preinput-kliven",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Let it come up, however busy the machine, until it catches SIGTERM; it must not end
-    // on its own meanwhile.
+    // Let it come up, however busy the machine (a sanitized build on two busy cores takes
+    // seconds), until it catches SIGTERM and waits in its event loop; it must not end on its own
+    // meanwhile. A SIGTERM while the main thread is still busy starting is ended by the thread
+    // that handles the signals, by the signal itself.
+    const bool up = WaitUntilWaiting(pid, {}, "", 30);
     int status = 0;
-    for (int i = 0; !CatchesTerminate(pid); ++i) {
-        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended at start-up";
-        if (i == 6000) kill(pid, SIGKILL);
-        ASSERT_LT(i, 6000) << "no handler of SIGTERM after a minute";
-        usleep(10000);
+    if (!up) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
     }
-    kill(pid, SIGTERM);
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(up) << "the program ended at start-up or never waited in its event loop";
+    status = EndProgram(pid, SIGTERM).first;
+    EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
