@@ -1,7 +1,10 @@
 #include "model/writer.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -232,11 +235,23 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, const s_BlockWrite& write, bool
 }
 
 namespace {
-// The failure of the last WriteInputFileTo of each thread.
-thread_local std::string t_lastWriteFailure;
+// The failure of the last WriteInputFileTo of each thread. Plain characters, with nothing to
+// destroy: exit() destroys the exiting thread's objects before its exit handlers run, and the
+// recovery file written from there still notes its write here.
+thread_local std::array<char, PATH_MAX + 256> t_lastWriteFailure{};
+
+void NoteLastWriteFailure(const std::string& reason) {
+    std::size_t size = std::min(reason.size(), t_lastWriteFailure.size() - 1);
+    // Not inside a character of several bytes.
+    while (size > 0 && size < reason.size() &&
+           (static_cast<unsigned char>(reason[size]) & 0xC0) == 0x80)
+        --size;
+    std::memcpy(t_lastWriteFailure.data(), reason.data(), size);
+    t_lastWriteFailure[size] = '\0';
+}
 }  // namespace
 
-const std::string& LastWriteFailureReason() { return t_lastWriteFailure; }
+std::string LastWriteFailureReason() { return t_lastWriteFailure.data(); }
 
 std::string FileNotWrittenText(const std::string& unableTo, const std::filesystem::path& file,
                                const std::string& reason) {
@@ -282,11 +297,11 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
     // A repaint just before (a scroll, a zoom, an edit) may have left the vector registers in
     // the state that slows every number the write formats.
     ClearUpperVectorState();
-    t_lastWriteFailure.clear();
+    t_lastWriteFailure[0] = '\0';
     write.failure.clear();
     write.written.clear();
     const bool ok = WriteThroughSafeFile(dataSet, writtenFor, write, graphicsOutput);
-    t_lastWriteFailure = write.failure;
+    NoteLastWriteFailure(write.failure);
     return ok;
 }
 

@@ -95,7 +95,7 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
 // Why the last WriteInputFileTo of the calling thread failed ("Permission denied"; empty after
 // a success), for the message that reports it: its s_FileWrite's failure, kept per thread so
 // that a write in another thread never changes it.
-const std::string& LastWriteFailureReason();
+std::string LastWriteFailureReason();
 // The text of the box that reports a file not written, whose previous version stays: what was
 // being done and the file, then the system's reason ("Unable to save the document as FILE (File
 // too large).  The previous file, if any, was kept.").

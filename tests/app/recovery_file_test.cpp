@@ -471,8 +471,8 @@ pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         // Nothing is painted: the threads that paint stayed with the parent.
         frame.hide();
-        // A bad memory access ends the program itself, not a sanitizer's report.
-        std::signal(SIGSEGV, SIG_DFL);
+        // A fatal signal ends the program itself, not a sanitizer's report.
+        for (const int signal : app::kFatalSignals) std::signal(signal, SIG_DFL);
         if (beforeHandlers != nullptr) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
@@ -599,6 +599,17 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
          "dravonet: The connection to the display was lost; ", true},
         {"c-library",
          [] {
+             error_print_progname = [] {};
+             error(4, 0, "a library gave up");
+         },
+         1, "a library gave up\n", "dravonet: Ended by exit() in a library; ", true},
+        // The C library's exit destroys the thread's own objects before the handlers run: the
+        // recovery's write there still notes its outcome where the failed write noted its own.
+        {"c-library-after-a-failed-write",
+         [] {
+             EXPECT_FALSE(WriteInputFileTo(*Cpp_Kliven4Data::CurrentDataSet(), false,
+                                           "/no-such-folder-of-dravonet/problem.kliven4"));
+             EXPECT_EQ(LastWriteFailureReason(), "No such file or directory");
              error_print_progname = [] {};
              error(4, 0, "a library gave up");
          },
