@@ -19,6 +19,18 @@ EndingInputGuard::~EndingInputGuard() {
         application->removeEventFilter(this);
 }
 
+std::shared_ptr<EndingInputGuard> EndingInputGuard::Shared() {
+    // Made and let go in the main thread only, as the endings are. A child forked with the
+    // parent's guard in place gets one of its own: the parent's acts in the parent only.
+    static std::weak_ptr<EndingInputGuard> inPlace;
+    std::shared_ptr<EndingInputGuard> guard = inPlace.lock();
+    if (!guard || guard->process_ != ::getpid()) {
+        guard = std::make_shared<EndingInputGuard>();
+        inPlace = guard;
+    }
+    return guard;
+}
+
 bool EndingInputGuard::IsInput(const QEvent* event) {
     if (event->isInputEvent()) return true;
     switch (event->type()) {

@@ -7,9 +7,10 @@
 // that thread ends the program: nothing it would do next changes the problem or writes a file. It
 // acts in the process that made it only: a child forked by a library goes its own way.
 //
-//     EndingInputGuard guard;   // while the ending handlers are set up
+//     auto guard = EndingInputGuard::Shared();   // while the ending handlers are set up
 
 #include <QObject>
+#include <memory>
 #include <sys/types.h>
 
 class QEvent;
@@ -22,6 +23,10 @@ public:
     ~EndingInputGuard() override;
     EndingInputGuard(const EndingInputGuard&) = delete;
     EndingInputGuard& operator=(const EndingInputGuard&) = delete;
+
+    // The guard in place, made where there is none: the signal ending and the fatal ending share
+    // one, so that each event passes one filter. It goes with the last of its holders.
+    static std::shared_ptr<EndingInputGuard> Shared();
 
     // Whether the event is the user's input.
     static bool IsInput(const QEvent* event);

@@ -599,7 +599,7 @@ void EndBySignalInThisThread(int signal, const char* reason) {
     EndNow();
 }
 
-FatalEnding::FatalEnding(QObject* parent) : inputGuard_(std::make_unique<EndingInputGuard>()) {
+FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared()) {
     ResolveLibraryExits();
     ownProcess = ::getpid();
     mainThread = pthread_self();

@@ -94,7 +94,7 @@ public:
     FatalEnding& operator=(const FatalEnding&) = delete;
 
 private:
-    std::unique_ptr<EndingInputGuard> inputGuard_;
+    std::shared_ptr<EndingInputGuard> inputGuard_;
 };
 
 }  // namespace app

@@ -776,7 +776,7 @@ void* TakeRecoveryReserve(std::size_t& bytes) {
     return taken;
 }
 
-SignalEnding::SignalEnding(QObject* parent) : inputGuard_(std::make_unique<EndingInputGuard>()) {
+SignalEnding::SignalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared()) {
     platform::ResetEnding();
     // Address space only: nothing is touched.
     reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,

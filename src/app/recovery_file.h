@@ -101,7 +101,7 @@ public:
     SignalEnding& operator=(const SignalEnding&) = delete;
 
 private:
-    std::unique_ptr<EndingInputGuard> inputGuard_;
+    std::shared_ptr<EndingInputGuard> inputGuard_;
 };
 
 }  // namespace app
