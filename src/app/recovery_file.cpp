@@ -263,18 +263,28 @@ fs::path ShortenedRecoveryFileFor(const fs::path& document, const fs::path& fold
                      kDocumentExtension);
 }
 
+// A name's stem without the number a recovery's may end with: "NAME.recovery-2" becomes
+// "NAME.recovery".
+void DropRecoveryNumber(std::string& stem) {
+    if (const std::size_t dash = stem.rfind('-');
+        dash != std::string::npos && dash + 1 < stem.size() &&
+        stem.find_first_not_of("0123456789", dash + 1) == std::string::npos)
+        stem.resize(dash);
+}
+
 // The name a recovery takes, numbered n (2, 3, ...), when the name it wants holds another one
 // (a recovery not offered yet, one the user was told stays, another instance's written at the
-// same moment): NAME.recovery-N.preinput-kliven. Empty for a name of another form, and past
+// same moment): NAME.recovery-N.preinput-kliven, also where the name wanted is numbered itself
+// (the recovery opened in this run, written again). Empty for a name of another form, and past
 // the last number tried.
 fs::path NumberedRecoveryName(const fs::path& wanted, int n) {
     constexpr int kLastNumber = 100000;
     std::string stem = wanted.filename().string();
-    const std::string ending = std::string(kRecoveryPart) + kDocumentExtension;
-    if (n > kLastNumber || stem.size() < ending.size() ||
-        stem.compare(stem.size() - ending.size(), ending.size(), ending) != 0)
-        return {};
-    stem.resize(stem.size() - ending.size());
+    if (n > kLastNumber || !stem.ends_with(kDocumentExtension)) return {};
+    stem.resize(stem.size() - std::strlen(kDocumentExtension));
+    DropRecoveryNumber(stem);
+    if (!stem.ends_with(kRecoveryPart) || stem.size() == std::strlen(kRecoveryPart)) return {};
+    stem.resize(stem.size() - std::strlen(kRecoveryPart));
     return wanted.parent_path() /
            (stem + kRecoveryPart + "-" + std::to_string(n) + kDocumentExtension);
 }
@@ -356,10 +366,7 @@ bool IsRecoveryName(const std::string& name) {
     const std::string extension = kDocumentExtension;
     if (!name.ends_with(extension)) return false;
     std::string stem = name.substr(0, name.size() - extension.size());
-    if (const std::size_t dash = stem.rfind('-');
-        dash != std::string::npos && dash + 1 < stem.size() &&
-        stem.find_first_not_of("0123456789", dash + 1) == std::string::npos)
-        stem.resize(dash);
+    DropRecoveryNumber(stem);
     return stem.ends_with(kRecoveryPart) && stem.size() > std::strlen(kRecoveryPart);
 }
 
@@ -523,18 +530,38 @@ void Unlist(const s_Recovery& recovery) {
     }
 }
 
+// The file held open for the claim: for writing where the file allows it, since a file system
+// that lends flock a byte-range lock (NFS) takes an exclusive one only on such a descriptor; else
+// for reading. -1 when it cannot be opened.
+int OpenToClaim(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || errno == ENOENT) return fd;
+    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 // Whether this run may offer the recovery: no other instance offers it (this one takes an
 // exclusive lock on its file and keeps it) and it is still listed (another instance may have
-// declined it or saved its problem just before).
+// declined it or saved its problem just before). A file system that refuses the lock for want of
+// support (an NFS mount without its lock service, a descriptor it will not lock) is no other
+// instance: the recovery is offered without it, and the debug file says so.
 bool Claim(const s_Recovery& recovery) {
     if (claims.count(recovery.file) != 0) return false;  // offered in this run already
-    const int fd = ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenToClaim(recovery.file);
     if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
-    struct stat locked {};
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+    if (locked != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        return false;
+    }
+    if (locked != 0)
+        Debug("The recovery file " + recovery.file.string() + " could not be locked (" +
+              std::strerror(errno) +
+              "); it is offered without the lock that keeps it to one instance.");
+    struct stat held {};
     struct stat named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &locked) != 0 ||
-        ::stat(recovery.file.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
-        locked.st_dev != named.st_dev ||
+    if (::fstat(fd, &held) != 0 || ::stat(recovery.file.c_str(), &named) != 0 ||
+        held.st_ino != named.st_ino || held.st_dev != named.st_dev ||
         (!recovery.entry.empty() && ::access(recovery.entry.c_str(), F_OK) != 0)) {
         ::close(fd);
         return false;
@@ -562,6 +589,23 @@ void ForgetAcceptedAfterSave() {
     }
     Release(accepted.file);
     accepted = {};
+}
+
+// The problem opened from a recovery file was written to a name of its own, listed, while the
+// file it opened still is that very file: the file system would not exchange the two (NFS, CIFS
+// and most FUSE mounts refuse it). The file opened, and its listing, go now, so that one ended
+// run leaves one listed recovery (the echo listing of its read goes with it); one that another
+// instance saved into or took since stays.
+void ReplaceAcceptedBy(const fs::path& written) {
+    if (!StillHeld(accepted.file)) return;
+    std::error_code ec;
+    fs::remove(accepted.file, ec);
+    if (ec) return;
+    if (!accepted.listing.empty()) fs::remove(accepted.listing, ec);
+    Unlist(accepted);
+    Debug("The recovery file " + accepted.file.string() + " that was opened was replaced by " +
+          written.string() + ".");
+    accepted.file.clear();
 }
 
 // The thread that writes a recovery file now (0: none), what its loss would be said with, and
@@ -685,6 +729,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     }
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
+    if (held && written != accepted.file) ReplaceAcceptedBy(written);
     return written;
 }
 
@@ -735,7 +780,14 @@ bool OfferRecoveryFile(MainFrame& frame) {
         // Kept listed until the recovered problem is saved.
         if (!frame.SaveModified()) return false;
         CDravonetDoc& doc = frame.Doc();
-        if (!doc.OnOpenDocument(recovery.file)) return false;
+        {
+            // Read through the descriptor that holds the lock: a file system of mandatory locks
+            // (CIFS) refuses a read through any other.
+            const auto claim = claims.find(recovery.file);
+            std::optional<Cpp_FileIO::ReadThroughHeld> through;
+            if (claim != claims.end()) through.emplace(recovery.file, claim->second.fd);
+            if (!doc.OnOpenDocument(recovery.file)) return false;
+        }
         // The echo listing of that read, named after the recovery file, goes with it.
         if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
             !listing.empty() && listing.stem() == recovery.file.stem())

@@ -31,6 +31,9 @@ struct FileState {
     bool listingMoved = false;
     std::string listingFailure;
     std::FILE* debug = nullptr;
+    // The file read through a descriptor held open (ReadThroughHeld), and that descriptor.
+    fs::path heldPath;
+    int heldFd = -1;
 };
 
 FileState& Files() {
@@ -182,8 +185,39 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
     return OpenRegularFile(path);
 }
 
+namespace {
+
+fs::path AbsoluteNormal(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return (ec ? path : absolute).lexically_normal();
+}
+
+// A descriptor of its own, at the start, of the file held open for path; -1 for any other path.
+int HeldDescriptorFor(const fs::path& path, std::string* why) {
+    const FileState& files = Files();
+    if (files.heldFd < 0 || AbsoluteNormal(path) != files.heldPath) return -1;
+    if (why) why->clear();
+    const int fd = ::fcntl(files.heldFd, F_DUPFD_CLOEXEC, 0);
+    if (fd >= 0) ::lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+}  // namespace
+
+Cpp_FileIO::ReadThroughHeld::ReadThroughHeld(const fs::path& path, int fd) {
+    Files().heldPath = AbsoluteNormal(path);
+    Files().heldFd = fd;
+}
+
+Cpp_FileIO::ReadThroughHeld::~ReadThroughHeld() {
+    Files().heldPath.clear();
+    Files().heldFd = -1;
+}
+
 std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
-    const int fd = platform::OpenRegularFileDescriptor(path, why);
+    int fd = HeldDescriptorFor(path, why);
+    if (fd < 0) fd = platform::OpenRegularFileDescriptor(path, why);
     if (fd < 0) return nullptr;
     static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
     unsigned char start[sizeof kByteOrderMark];

@@ -66,6 +66,16 @@ public:
     // byte-order mark at its start (which some editors write) is skipped. Caller closes it.
     static std::FILE* OpenRegularFile(const std::filesystem::path& path,
                                       std::string* why = nullptr);
+    // While it lives, OpenRegularFile opens the file at path (made absolute) as a duplicate of
+    // fd, read from its start: a file the program holds open and locked, which a file system of
+    // mandatory locks (CIFS) lets no other descriptor read. One at a time.
+    class ReadThroughHeld {
+    public:
+        ReadThroughHeld(const std::filesystem::path& path, int fd);
+        ~ReadThroughHeld();
+        ReadThroughHeld(const ReadThroughHeld&) = delete;
+        ReadThroughHeld& operator=(const ReadThroughHeld&) = delete;
+    };
     // Opens name (its own folder dropped, leading blanks removed) in the input file's folder for
     // reading; null when it cannot be opened or is not a regular file. Caller closes it.
     static std::FILE* OpenInInputDirectory(const std::string& name);

@@ -185,6 +185,7 @@ TEST(Ending, ASigtermWritesARecoveryFileThatTheNextStartOffers) {
         GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
         frame.Doc().SetModifiedFlag(true);
         {
+            testsupport::DefaultSignals(app::kEndingSignals);
             app::SignalEnding ending(&frame);
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });
             EXPECT_EQ(testsupport::ExecWithin(60000), 0);
@@ -362,6 +363,8 @@ pid_t StartProgram(const std::filesystem::path& file, rlim_t fileSizeLimit = 0) 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const pid_t pid = fork();
     if (pid == 0) {
+        // The program catches its ending signals as when started from a shell.
+        testsupport::DefaultSignals(app::kEndingSignals);
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         if (fileSizeLimit > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));

@@ -128,6 +128,8 @@ public:
             sinceSignal.start();
             std::raise(signal);
         });
+        // Caught however the test program was started (nohup, a background job).
+        testsupport::DefaultSignals(app::kEndingSignals);
         app::SignalEnding ending(&frame_);
         driver.start(20);
         QTimer::singleShot(0, &frame_, start);

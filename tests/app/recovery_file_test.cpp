@@ -177,6 +177,11 @@ protected:
         EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
     }
 
+    // Walks the recoveries of the document name in folder over the file system a test set up
+    // (a walk of recoveries, below); exchanges: whether the file system exchanges two files.
+    void WalkOfRecoveries(app::MainFrame& frame, testsupport::FakeServices& fakes,
+                          const fs::path& folder, const std::string& name, bool exchanges);
+
     ScopedFolderVariable config{"XDG_CONFIG_HOME"};
     ScopedFolderVariable data{"XDG_DATA_HOME"};
     testsupport::TempDir work;
@@ -471,8 +476,10 @@ pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         // Nothing is painted: the threads that paint stayed with the parent.
         frame.hide();
-        // A fatal signal ends the program itself, not a sanitizer's report.
-        for (const int signal : app::kFatalSignals) std::signal(signal, SIG_DFL);
+        // A fatal signal ends the program itself, not a sanitizer's report, and an ending signal
+        // is caught whatever the test program inherited (nohup, a background job).
+        testsupport::DefaultSignals(app::kFatalSignals);
+        testsupport::DefaultSignals(app::kEndingSignals);
         if (beforeHandlers != nullptr) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
@@ -1218,8 +1225,8 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         frame.hide();
-        std::signal(SIGSEGV, SIG_DFL);
-        std::signal(SIGBUS, SIG_DFL);
+        testsupport::DefaultSignals(app::kFatalSignals);
+        testsupport::DefaultSignals(app::kEndingSignals);
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         if (before) before();
@@ -2362,6 +2369,213 @@ TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter
             ExpectTheNextStartOffers(frame, fakes, {{document, file}});
             fakes.messageBoxes.requests.clear();
         }
+}
+
+// A walk of recoveries over a file system: a run ended by SIGTERM with a change, the next one
+// that opens its recovery, changes it further and is ended so too, and the one after that opens
+// that recovery and saves it. Each run is a child process of the started program, where the file
+// system's answers (g_walkFileSystem) are set; g_walkFolder is where the expected text goes.
+void (*g_walkFileSystem)(testsupport::InterposedFileCalls& calls) = nullptr;
+fs::path g_walkFolder;
+
+void AnswerAsTheWalksFileSystem() {
+    static testsupport::InterposedFileCalls calls;
+    if (g_walkFileSystem != nullptr) g_walkFileSystem(calls);
+}
+
+void EndTheChangeBySigterm() {
+    AnswerAsTheWalksFileSystem();
+    ::raise(SIGTERM);
+}
+
+// Opens the recovery offered (the answer is Yes), or ends the child with status 3.
+app::MainFrame& OpenTheRecoveryOffered() {
+    AnswerAsTheWalksFileSystem();
+    Cpp_FileIO::OpenDebugFile();
+    app::MainFrame& frame = *app::TheMainFrame();
+    if (!app::OfferRecoveryFile(frame)) ::_exit(3);
+    return frame;
+}
+
+// The number of the run that changes the recovery it opened: its change is a line of its own.
+int g_walkRun = 0;
+
+void OpenTheRecoveryChangeItAndEndBySigterm() {
+    app::MainFrame& frame = OpenTheRecoveryOffered();
+    GetConstructionLineList().NewLine()->AddPoint(30.0 * g_walkRun, 40.0);
+    frame.Doc().SetModifiedFlag(true);
+    testsupport::WriteFile(g_walkFolder / "changes", app::SavedDocumentText());
+    ::raise(SIGTERM);
+}
+
+void OpenTheRecoveryAndSaveIt() {
+    if (!OpenTheRecoveryOffered().FileSave()) ::_exit(4);
+    QCoreApplication::exit(0);
+}
+
+// The recovery files that the listings name.
+std::vector<fs::path> ListedRecoveryFiles(const fs::path& data) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(data / "recovery", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".recovery-entry")
+            for (std::istringstream lines(testsupport::ReadFile(it->path())); !lines.eof();) {
+                std::string line;
+                std::getline(lines, line);
+                if (line.starts_with("File=")) files.emplace_back(line.substr(5));
+            }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The names of the recovery files in the folders.
+std::vector<std::string> RecoveryNamesIn(const std::vector<fs::path>& folders) {
+    std::vector<std::string> names;
+    for (const fs::path& folder : folders)
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find(".recovery") != std::string::npos)
+                names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void RecoveryTest::WalkOfRecoveries(app::MainFrame& frame, testsupport::FakeServices& fakes,
+                                    const fs::path& folder, const std::string& name,
+                                    bool exchanges) {
+    const fs::path document = folder / (name + ".preinput-kliven");
+    const fs::path first = folder / (name + ".recovery.preinput-kliven");
+    const fs::path log = work.Path() / (name + ".stderr");
+    g_walkFolder = work.Path();
+    MakeChangedProblem(frame, document);
+    const std::string oneChange = app::SavedDocumentText();
+    int status = EndInAChild(frame, log, EndTheChangeBySigterm);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(log), "");
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{first});
+    EXPECT_EQ(testsupport::ReadFile(first), oneChange);
+
+    // Each next start opens it, changes it further and is ended: one recovery, listed, holds
+    // every change, in the place of the one opened where the file system exchanges two files,
+    // else under a name of its own beside it, the one opened gone.
+    std::string changes = oneChange;
+    for (g_walkRun = 2; g_walkRun <= 3; ++g_walkRun) {
+        SCOPED_TRACE("run " + std::to_string(g_walkRun));
+        const fs::path now =
+            exchanges
+                ? first
+                : folder / (name + ".recovery-" + std::to_string(g_walkRun) + ".preinput-kliven");
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        status = EndInAChild(frame, log, OpenTheRecoveryChangeItAndEndBySigterm);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(testsupport::ReadFile(log), "");
+        const std::string more = testsupport::ReadFile(work.Path() / "changes");
+        EXPECT_NE(more, changes);
+        changes = more;
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{now});
+        EXPECT_EQ(testsupport::ReadFile(now), changes);
+        // The echo listing of the read stays with the recovery read.
+        std::vector<std::string> left = {now.filename()};
+        if (exchanges) left.push_back(name + ".recovery.preoutput-kliven");
+        EXPECT_EQ(RecoveryNamesIn({folder, Data()}), left);
+    }
+
+    // The start after that opens it and saves it: the document holds every change, and no
+    // recovery is left or offered.
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    status = EndInAChild(frame, log, OpenTheRecoveryAndSaveIt);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(document), changes);
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+    EXPECT_EQ(RecoveryNamesIn({folder, Data()}), std::vector<std::string>{});
+    fakes.messageBoxes.requests.clear();
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+}
+
+// Regression: on NFS the claim that lets one instance offer a recovery took an exclusive flock on
+// a descriptor open for reading, which NFS refuses (EBADF), and the refusal was taken for another
+// instance: the recovery was written and listed, but no start ever offered it. Where the system
+// cannot exchange two files (NFS, CIFS and most FUSE mounts refuse renameat2's flags), the problem
+// opened from a recovery wrote its ending under a new name and the recovery it opened stayed
+// listed, to be offered again, older than the saved work, after the save. The claim locks a
+// descriptor open for writing, a lock refused for want of support is no other instance (the
+// recovery is offered, and the debug file says it could not be locked), the recovery is read
+// through the descriptor that holds the lock (CIFS refuses reads through any other), and a
+// recovery written under a new name replaces the one opened while it is still that very file:
+// each ended run leaves one listed recovery, and none is offered once its problem was saved.
+TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedOnNetworkFileSystems) {
+    StartedProgram started;
+    const struct {
+        const char* name;
+        void (*fileSystem)(testsupport::InterposedFileCalls& calls);
+        bool exchanges;
+        const char* lockRefused;  // what the debug file says of the lock, if anything
+    } cases[] = {
+        {"local", nullptr, true, nullptr},
+        {"nfs",
+         [](testsupport::InterposedFileCalls& c) {
+             c.LockAsNfs();
+             c.RefuseRenameat2(EINVAL);
+         },
+         false, nullptr},
+        {"nfs-without-its-lock-service",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseFlock(ENOLCK);
+             c.RefuseRenameat2(EINVAL);
+         },
+         false, "No locks available"},
+        {"cifs",
+         [](testsupport::InterposedFileCalls& c) {
+             c.LocksAsMandatory();
+             c.RefuseRenameat2(EINVAL, RENAME_EXCHANGE);
+         },
+         false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_walkFileSystem = c.fileSystem;
+        WalkOfRecoveries(started.frame, started.fakes, work.Path(), c.name, c.exchanges);
+        const std::string debug = testsupport::ReadFile(Data() / "debug.out");
+        // Said at the last start, which opened the recovery of the run before.
+        const std::string refusal =
+            c.lockRefused == nullptr
+                ? std::string("could not be locked")
+                : "The recovery file " + (work.Path() / c.name).string() +
+                      (c.exchanges ? ".recovery" : ".recovery-3") +
+                      ".preinput-kliven could not be locked (" + c.lockRefused +
+                      "); it is offered without the lock that keeps it to one instance.\n";
+        EXPECT_EQ(debug.find(refusal) != std::string::npos, c.lockRefused != nullptr) << debug;
+    }
+    g_walkFileSystem = nullptr;
+}
+
+// The same walk on a real FUSE mount (bindfs, which refuses renameat2's flags), where the machine
+// has FUSE and bindfs.
+TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedOnAFuseMount) {
+    if (!fs::exists("/dev/fuse") || std::system("command -v bindfs >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path below = work.Path() / "below";
+    const fs::path mount = work.Path() / "mount";
+    fs::create_directories(below);
+    fs::create_directories(mount);
+    const std::string mountCommand =
+        "bindfs '" + below.string() + "' '" + mount.string() + "' 2>/dev/null";
+    if (std::system(mountCommand.c_str()) != 0)
+        GTEST_SKIP() << "bindfs could not mount a folder here";
+    struct Unmount {
+        fs::path mount;
+        ~Unmount() {
+            const std::string command = "fusermount3 -uz '" + mount.string() +
+                                        "' 2>/dev/null || umount -l '" + mount.string() + "'";
+            [[maybe_unused]] const int status = std::system(command.c_str());
+        }
+    } unmount{mount};
+    StartedProgram started;
+    g_walkFileSystem = nullptr;
+    WalkOfRecoveries(started.frame, started.fakes, mount, "fuse", false);
 }
 
 }  // namespace

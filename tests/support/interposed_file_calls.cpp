@@ -1,11 +1,16 @@
 #include "support/interposed_file_calls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -13,10 +18,14 @@ namespace {
 using Renameat2Call = int (*)(int, const char*, int, const char*, unsigned);
 using LinkCall = int (*)(const char*, const char*);
 using RenameCall = int (*)(const char*, const char*);
+using FlockCall = int (*)(int, int);
+using OpenCall = int (*)(const char*, int, ...);
 
 constinit std::atomic<Renameat2Call> g_libraryRenameat2{nullptr};
 constinit std::atomic<LinkCall> g_libraryLink{nullptr};
 constinit std::atomic<RenameCall> g_libraryRename{nullptr};
+constinit std::atomic<FlockCall> g_libraryFlock{nullptr};
+constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 
 // The C library's function of that name, looked up once.
 template <typename Call>
@@ -34,7 +43,8 @@ Call Library(std::atomic<Call>& kept, const char* name) {
 const bool g_interposedCallsFound = [] {
     return Library(g_libraryRenameat2, "renameat2") != nullptr &&
            Library(g_libraryLink, "link") != nullptr &&
-           Library(g_libraryRename, "rename") != nullptr;
+           Library(g_libraryRename, "rename") != nullptr &&
+           Library(g_libraryFlock, "flock") != nullptr && Library(g_libraryOpen, "open") != nullptr;
 }();
 
 constexpr unsigned kAny = testsupport::InterposedFileCalls::kAnyFlags;
@@ -52,6 +62,12 @@ constinit std::atomic<unsigned> g_beforeRenameat2Flags{kAny};
 constinit std::atomic<int> g_linkError{0};
 constinit std::atomic<bool> g_linkMadeButExists{false};
 constinit std::atomic<int> g_renameError{0};
+constinit std::atomic<bool> g_lockAsNfs{false};
+constinit std::atomic<int> g_flockError{0};
+constinit std::atomic<bool> g_locksMandatory{false};
+// The file that a flock holds while locks are mandatory (device and inode; none: 0 and 0).
+constinit std::atomic<std::uint64_t> g_lockedDevice{0};
+constinit std::atomic<std::uint64_t> g_lockedInode{0};
 
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
 constinit std::atomic<int> g_linkCalls{0};
@@ -73,6 +89,11 @@ void PassEveryCallThrough() {
     g_linkError = 0;
     g_linkMadeButExists = false;
     g_renameError = 0;
+    g_lockAsNfs = false;
+    g_flockError = 0;
+    g_locksMandatory = false;
+    g_lockedDevice = 0;
+    g_lockedInode = 0;
 }
 
 int Failed(int error) {
@@ -115,6 +136,37 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     return Library(g_libraryRename, "rename")(from, to);
 }
 
+extern "C" int flock(int fd, int operation) noexcept {
+    if (const int error = g_flockError.load(); error != 0) return Failed(error);
+    if (g_lockAsNfs.load() && (operation & LOCK_EX) != 0 &&
+        (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        return Failed(EBADF);
+    const int result = Library(g_libraryFlock, "flock")(fd, operation);
+    struct stat st {};
+    if (result == 0 && g_locksMandatory.load() && ::fstat(fd, &st) == 0) {
+        const bool locks = (operation & LOCK_UN) == 0;
+        g_lockedDevice = locks ? static_cast<std::uint64_t>(st.st_dev) : 0;
+        g_lockedInode = locks ? static_cast<std::uint64_t>(st.st_ino) : 0;
+    }
+    return result;
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    struct stat st {};
+    if (g_locksMandatory.load() && g_lockedInode.load() != 0 && ::stat(path, &st) == 0 &&
+        static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
+        static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
+        return Failed(EACCES);
+    return Library(g_libraryOpen, "open")(path, flags, mode);
+}
+
 namespace testsupport {
 
 InterposedFileCalls::InterposedFileCalls() {
@@ -150,6 +202,12 @@ void InterposedFileCalls::RefuseLink(int error) { g_linkError = error; }
 void InterposedFileCalls::LinkMadeButAnswersExists() { g_linkMadeButExists = true; }
 
 void InterposedFileCalls::RefuseRename(int error) { g_renameError = error; }
+
+void InterposedFileCalls::LockAsNfs() { g_lockAsNfs = true; }
+
+void InterposedFileCalls::RefuseFlock(int error) { g_flockError = error; }
+
+void InterposedFileCalls::LocksAsMandatory() { g_locksMandatory = true; }
 
 int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
     if (flags == kAnyFlags) return g_renameat2Calls[kCountedFlags];

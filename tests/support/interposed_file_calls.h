@@ -1,13 +1,14 @@
 #pragma once
-// The calls that put a file in place under a name (renameat2, link, rename), interposed in the
-// test programs: each passes through to the C library's unless a test has set what it answers,
-// so that a test can play a file system or a filter of system calls that refuses a call, an NFS
-// reply lost after the call was made, or another writer that acts between a look at a name and a
-// rename. The definitions live in the test program, so they stand in for the C library's in all
-// the program's code linked into it (and in the shared libraries that call them); the linker
-// takes them in only in a test program that uses this class, and there they pass through until
-// a test sets an answer. The pass-through uses atomics only, so it is async-signal-safe, and a
-// forked child of a test, which inherits the answers set, may call it.
+// The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock)
+// and that open it (open), interposed in the test programs: each passes through to the C library's
+// unless a test has set what it answers, so that a test can play a file system or a filter of
+// system calls that refuses a call, an NFS reply lost after the call was made, another writer that
+// acts between a look at a name and a rename, or the locks of a network file system. The
+// definitions live in the test program, so they stand in for the C library's in all the program's
+// code linked into it (and in the shared libraries that call them); the linker takes them in only
+// in a test program that uses this class, and there they pass through until a test sets an answer.
+// The pass-through uses atomics only, so it is async-signal-safe, and a forked child of a test,
+// which inherits the answers set, may call it.
 //
 //     testsupport::InterposedFileCalls calls;            // every call passes through again
 //     calls.RefuseRenameat2(EPERM, RENAME_NOREPLACE);    // when the object goes
@@ -48,6 +49,16 @@ public:
     void LinkMadeButAnswersExists();
     // A rename does nothing and fails with error.
     void RefuseRename(int error);
+
+    // An exclusive flock on a descriptor not open for writing fails with EBADF, as on NFS, which
+    // lends flock an exclusive byte-range lock.
+    void LockAsNfs();
+    // Every flock does nothing and fails with error (ENOLCK: an NFS mount without its lock
+    // service).
+    void RefuseFlock(int error);
+    // A file locked by flock is opened through no other descriptor (EACCES), as a file system of
+    // mandatory locks (CIFS) refuses reads of it through any but the one that holds the lock.
+    void LocksAsMandatory();
 
     // The calls made since the object was made, whatever they answered.
     int Renameat2Calls(unsigned flags = kAnyFlags) const;

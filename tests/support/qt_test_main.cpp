@@ -34,6 +34,7 @@ class EndOfTestCheck : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    testsupport::DefaultSignalsAsFromAShell();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    testsupport::DefaultSignalsAsFromAShell();
     ::testing::InitGoogleTest(&argc, argv);
     RegisterTools();
     RegisterSelectionKinds();

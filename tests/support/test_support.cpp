@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -119,5 +120,39 @@ private:
 }  // namespace
 
 void InstallStateReset() { ::testing::UnitTest::GetInstance()->listeners().Append(new StateReset); }
+
+namespace {
+
+void Unblock(std::span<const int> which, bool all) {
+    sigset_t set;
+    sigemptyset(&set);
+    if (all) sigfillset(&set);
+    for (const int signal : which) sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void SetDefault(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+}
+
+}  // namespace
+
+void DefaultSignalsAsFromAShell() {
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction now {};
+        if (signal == SIGKILL || signal == SIGSTOP || sigaction(signal, nullptr, &now) != 0)
+            continue;
+        if ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN) SetDefault(signal);
+    }
+    Unblock({}, true);
+}
+
+void DefaultSignals(std::span<const int> which) {
+    for (const int signal : which) SetDefault(signal);
+    Unblock(which, false);
+}
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,16 @@ void DetachListing();
 // its start (ResetProgramState) and the working folder to the one the test began in; so tests
 // pass in any order and in one process. Every test program's main calls it once.
 void InstallStateReset();
+
+// The signal actions and mask a program started from an interactive shell has, whatever the test
+// program inherited (`nohup` ignores SIGHUP, a shell's background job SIGINT and SIGQUIT, a
+// parent may block signals): every signal ignored is given its default action and none is
+// blocked. The test programs' main() calls it, and so does each child process a test starts that
+// relies on a signal's default (one of the program's endings, say), so that a test holds however
+// it was started.
+void DefaultSignalsAsFromAShell();
+// The same for these signals only, whatever their action (a handler inherited from the test
+// program, a sanitizer's): each gets its default action, and none is blocked.
+void DefaultSignals(std::span<const int> which);
 
 }  // namespace testsupport
