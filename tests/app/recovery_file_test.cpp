@@ -1548,7 +1548,7 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
         return names;
     };
     const auto leftBy = [](const std::string& name, pid_t pid) {
-        return "." + name + ".recovery.preinput-kliven." + std::to_string(pid) + ".dravonet-save";
+        return Cpp_SafeOutputFile::TemporaryFileName(name + ".recovery.preinput-kliven", pid);
     };
     const pid_t live = cutWrite("bank", false);
     ASSERT_GT(live, 0);
