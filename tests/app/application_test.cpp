@@ -364,6 +364,12 @@ pid_t StartProgram(const std::filesystem::path& file, rlim_t fileSizeLimit = 0) 
     if (pid == 0) {
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         if (fileSizeLimit > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        // The program starts as from a desktop, whatever the test run ignores or blocks (nohup,
+        // a shell's background job): every signal at its default action, none blocked.
+        for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

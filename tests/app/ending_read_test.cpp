@@ -128,10 +128,20 @@ public:
             sinceSignal.start();
             std::raise(signal);
         });
-        app::SignalEnding ending(&frame_);
-        driver.start(20);
-        QTimer::singleShot(0, &frame_, start);
-        EXPECT_EQ(testsupport::ExecWithin(60000), 0);
+        // The signal ends the program whatever the test run ignores (nohup): the program takes
+        // it as one started from a desktop would.
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        struct sigaction previous {};
+        sigaction(signal, &byDefault, &previous);
+        {
+            app::SignalEnding ending(&frame_);
+            driver.start(20);
+            QTimer::singleShot(0, &frame_, start);
+            EXPECT_EQ(testsupport::ExecWithin(60000), 0);
+        }
+        sigaction(signal, &previous, nullptr);
         return seen;
     }
 

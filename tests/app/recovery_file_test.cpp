@@ -473,6 +473,11 @@ pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()
         frame.hide();
         // A fatal signal ends the program itself, not a sanitizer's report.
         for (const int signal : app::kFatalSignals) std::signal(signal, SIG_DFL);
+        // The ending signals too, and none blocked, whatever the test run ignores (nohup).
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (beforeHandlers != nullptr) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
@@ -1220,6 +1225,12 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
         frame.hide();
         std::signal(SIGSEGV, SIG_DFL);
         std::signal(SIGBUS, SIG_DFL);
+        // The ending signals at their default, and none blocked, whatever the test run ignores
+        // (nohup, a shell's background job).
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         if (before) before();
