@@ -354,11 +354,16 @@ bool WriteEntry(const s_Recovery& recovery) {
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
 }
 
-// While a process writes a recovery file, "PID.recovery-writing" in the data folder's listing
-// folder names the folders it writes into ("Folder=PATH" lines, escaped as a listing's), so that
-// the next start finds and removes the temporary file a write cut short left there.
+// While a process writes a recovery file and until it is listed, "PID@MACHINE.recovery-writing"
+// in the data folder's listing folder (MACHINE as a file in progress names it,
+// core/safe_output_file.h) names the document, the folders it writes into and the names it may
+// take there, and then the file put in place ("Document=", "Folder=", "Place=" and "File=" lines,
+// escaped as a listing's). The next start, finding the mark of a writer that has ended, removes
+// the temporary files a write cut short left in those folders and lists the recovery file that a
+// write put in place but did not live to list.
 constexpr const char* kWritingExtension = ".recovery-writing";
 constexpr const char* kFolderKey = "Folder";
+constexpr const char* kPlaceKey = "Place";
 
 // Whether a file named name is a recovery file: NAME.recovery.preinput-kliven or
 // NAME.recovery-N.preinput-kliven.
@@ -376,17 +381,20 @@ void RemoveLeftoversIn(const fs::path& folder) {
     if (!folder.empty()) Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(folder, IsRecoveryName);
 }
 
-// Names the folders of places for the next start while this process writes into them; the
-// file's path, or empty when the listing folder cannot take it. Written without a temporary
-// file of its own: a line cut short names no folder.
-fs::path MarkWriting(const std::vector<fs::path>& places) {
+// Names the document, the places and their folders for the next start while this process writes
+// into them; the file's path, or empty when the listing folder cannot take it. Written without a
+// temporary file of its own: a line cut short names no folder.
+fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& document) {
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
     if (data.empty()) return {};
-    fs::path mark = data / kEntryFolder / (std::to_string(::getpid()) + kWritingExtension);
+    fs::path mark =
+        data / kEntryFolder /
+        (std::to_string(::getpid()) + "@" + Cpp_SafeOutputFile::MachineCode() + kWritingExtension);
     std::error_code ec;
     fs::create_directories(mark.parent_path(), ec);
-    std::string text;
-    for (const fs::path& place : places) text += EntryLine(kFolderKey, place.parent_path());
+    std::string text = EntryLine(kDocumentKey, document);
+    for (const fs::path& place : places)
+        text += EntryLine(kFolderKey, place.parent_path()) + EntryLine(kPlaceKey, place);
     const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return {};
     const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
@@ -396,14 +404,79 @@ fs::path MarkWriting(const std::vector<fs::path>& places) {
     return {};
 }
 
+// Notes in the mark the recovery file now in place, before it is listed.
+void MarkWritten(const fs::path& mark, const fs::path& written) {
+    if (mark.empty() || written.empty()) return;
+    const std::string line = EntryLine(kFileKey, written);
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
+    ::close(fd);
+}
+
+bool List(const fs::path& written, const fs::path& document, std::string& tried);
+std::vector<s_Recovery> ListedRecoveries();
+
+// The values of a mark's lines of key, in order (a line's escaped form included).
+std::vector<fs::path> MarkValues(const std::vector<std::string>& lines, const std::string& key) {
+    std::vector<fs::path> values;
+    const std::string plain = key + "=";
+    const std::string escaped = kEscaped + plain;
+    for (const std::string& line : lines) {
+        if (line.starts_with(plain)) values.push_back(line.substr(plain.size()));
+        if (line.starts_with(escaped)) values.push_back(Unescape(line.substr(escaped.size())));
+    }
+    return values;
+}
+
+// The recovery file that the writer of the mark put in place: the one it noted, else (ended
+// between the rename and the note) a file under one of its places' names, plain or numbered,
+// written since the mark. Empty when there is none.
+fs::path WrittenByTheMark(const std::vector<std::string>& lines, const fs::path& mark) {
+    for (const fs::path& file : MarkValues(lines, kFileKey)) {
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    struct stat marked {};
+    if (::stat(mark.c_str(), &marked) != 0) return {};
+    const auto since = [&marked](const struct stat& st) {
+        return st.st_mtim.tv_sec > marked.st_mtim.tv_sec ||
+               (st.st_mtim.tv_sec == marked.st_mtim.tv_sec &&
+                st.st_mtim.tv_nsec >= marked.st_mtim.tv_nsec);
+    };
+    for (const fs::path& place : MarkValues(lines, kPlaceKey)) {
+        std::error_code ec;
+        for (fs::directory_iterator it(place.parent_path(), ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const fs::path& file = it->path();
+            fs::path plain = file;
+            if (const std::string name = file.filename().string(); IsRecoveryName(name)) {
+                const std::string ending = kDocumentExtension;
+                std::string stem = name.substr(0, name.size() - ending.size());
+                if (const std::size_t dash = stem.rfind('-');
+                    dash != std::string::npos && !stem.ends_with(kRecoveryPart))
+                    stem.resize(dash);
+                plain = file.parent_path() / (stem + ending);
+            }
+            struct stat st {};
+            if (plain == place && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                since(st))
+                return file;
+        }
+    }
+    return {};
+}
+
 // At the start: the leftovers of the recovery writes of processes that have ended, in the
-// folders their marks name, in the program's own folders and among the listings.
+// folders their marks name, in the program's own folders and among the listings; a recovery file
+// that such a write put in place but did not list is listed.
 void RemoveLeftoversOfCutWrites() {
     std::vector<fs::path> folders;
     const auto add = [&folders](const fs::path& folder) {
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     };
+    std::vector<fs::path> marks;
     for (const fs::path& entries : EntryFolders()) {
         add(entries.parent_path());
         // The listings' own, left by a write cut short as it listed its file.
@@ -412,22 +485,31 @@ void RemoveLeftoversOfCutWrites() {
         std::error_code ec;
         for (fs::directory_iterator it(entries, ec), end; !ec && it != end; it.increment(ec)) {
             const fs::path& mark = it->path();
-            const std::string pid = mark.stem().string();
-            if (mark.extension() != kWritingExtension || pid.empty() || pid.size() > 10 ||
-                pid.find_first_not_of("0123456789") != std::string::npos ||
-                !Cpp_SafeOutputFile::ProcessHasEnded(std::stol(pid)))
-                continue;
-            std::ifstream in(mark, std::ios::binary);
-            const std::string plain = std::string(kFolderKey) + "=";
-            const std::string escaped = kEscaped + plain;
-            for (std::string line; std::getline(in, line);) {
-                if (line.starts_with(plain)) add(line.substr(plain.size()));
-                if (line.starts_with(escaped)) add(Unescape(line.substr(escaped.size())));
-            }
-            in.close();
-            std::error_code removeError;
-            fs::remove(mark, removeError);
+            // Another machine's writer (a home shared over the network) is looked into there:
+            // its mark stays unless nothing has touched it for a day.
+            if (mark.extension() == kWritingExtension &&
+                Cpp_SafeOutputFile::WriterHasEnded(mark.stem().string(), mark))
+                marks.push_back(mark);
         }
+    }
+    for (const fs::path& mark : marks) {
+        std::vector<std::string> lines;
+        std::ifstream in(mark, std::ios::binary);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        in.close();
+        for (const fs::path& folder : MarkValues(lines, kFolderKey)) add(folder);
+        if (const fs::path written = WrittenByTheMark(lines, mark); !written.empty()) {
+            const std::vector<s_Recovery> listed = ListedRecoveries();
+            const std::vector<fs::path> documents = MarkValues(lines, kDocumentKey);
+            std::string tried;
+            if (std::none_of(listed.begin(), listed.end(),
+                             [&](const s_Recovery& r) { return r.file == written; }) &&
+                List(written, documents.empty() ? fs::path() : documents.front(), tried))
+                Debug("The recovery file " + written.string() +
+                      ", put in place by a run that ended before it listed it, was listed.");
+        }
+        std::error_code removeError;
+        fs::remove(mark, removeError);
     }
     for (const fs::path& folder : folders) RemoveLeftoversIn(folder);
 }
@@ -680,7 +762,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     for (const fs::path& folder : privateFolders) add(ShortenedRecoveryFileFor(document, folder));
     fs::path written;
     std::string tried;
-    const fs::path mark = MarkWriting(places);
+    const fs::path mark = MarkWriting(places, document);
     for (const fs::path& place : places) {
         if (!written.empty()) break;
         const fs::path folder = place.parent_path();
@@ -706,8 +788,14 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
                                       place == wanted ? held : std::nullopt))
             tried += (tried.empty() ? "" : ", ") + place.string();
     }
-    if (!mark.empty()) ::unlink(mark.c_str());
+    // The mark stays until the file is listed: a run ended before that (a SIGKILL after the
+    // grace of a logout) leaves the next start to list it.
+    MarkWritten(mark, written);
+    const auto unmark = [&mark] {
+        if (!mark.empty()) ::unlink(mark.c_str());
+    };
     if (written.empty()) {
+        unmark();
         const std::string text =
             reason + " with unsaved changes to " +
             (document.empty() ? std::string(kNewDocumentName) : document.string()) +
@@ -717,7 +805,9 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
         return {};
     }
     std::string listTried;
-    if (!List(written, document, listTried)) {
+    const bool listed = List(written, document, listTried);
+    unmark();
+    if (!listed) {
         const std::string text =
             reason + " with unsaved changes; the problem was written to the recovery file " +
             written.string() +

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,11 @@ struct FileState {
     fs::path heldPath;
     int heldFd = -1;
 };
+
+// The size past which the debug file is moved aside at a start, and the stream's buffer, which
+// holds any line the program writes whole.
+constexpr std::size_t kDebugFileBound = std::size_t{1} << 20;
+constexpr std::size_t kDebugLineBuffer = std::size_t{1} << 16;
 
 FileState& Files() {
     static FileState state;
@@ -243,8 +249,34 @@ bool Cpp_FileIO::OpenDebugFile() {
     fs::path folder = ProgramDataFolder();
     if (folder.empty()) return false;
     fs::create_directories(folder, ec);
-    Files().debug = std::fopen((folder / "debug.out").c_str(), "w");
-    return Files().debug != nullptr;
+    const fs::path path = folder / "debug.out";
+    // Every instance with this data folder appends to the one file, each line by one write, so
+    // that the lines of instances running together (an ending's among them) are all kept whole.
+    int fd = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        struct stat opened {};
+        if (fd < 0 || ::fstat(fd, &opened) != 0 ||
+            opened.st_size <= static_cast<off_t>(kDebugFileBound))
+            break;
+        // Grown past its bound: moved aside whole, the previous one aside replaced, by one
+        // instance at a time; another instance that moved it meanwhile has opened the new one.
+        struct stat named {};
+        if (::flock(fd, LOCK_EX) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::rename(path.c_str(), (folder / "debug.out.old").c_str());
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) return false;
+    Files().debug = ::fdopen(fd, "a");
+    if (Files().debug == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    // A line goes out whole when it ends.
+    std::setvbuf(Files().debug, nullptr, _IOLBF, kDebugLineBuffer);
+    return true;
 }
 
 void Cpp_FileIO::CloseDebugFile() {

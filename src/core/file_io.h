@@ -80,7 +80,10 @@ public:
     // reading; null when it cannot be opened or is not a regular file. Caller closes it.
     static std::FILE* OpenInInputDirectory(const std::string& name);
 
-    // "debug.out" in the program's data folder (~/.local/share/dravonet).
+    // "debug.out" in the program's data folder (~/.local/share/dravonet), opened for appending:
+    // instances that share the folder each add their lines, every line written whole. One larger
+    // than 1 MiB at the opening is moved aside to "debug.out.old" (replacing the one there) and
+    // a new one begun.
     static bool OpenDebugFile();
     static void CloseDebugFile();
     static std::FILE* DebugOutputFile();

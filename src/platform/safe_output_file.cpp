@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -22,8 +23,14 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".dravonet-save";
 // A folder entry holds at most 255 bytes; a name longer than this is shortened in the temporary
-// file's name, leaving room for the dot, the process number, a second number and the suffix.
-constexpr std::size_t kLongestName = 222;
+// file's name, leaving room for the dots, the process number, a second number, the machine's code
+// and the suffix (39 bytes).
+constexpr std::size_t kLongestName = 216;
+// The same before the names held the machine: a file of that form is still known.
+constexpr std::size_t kLongestOlderName = 222;
+// A file in progress of another machine's, or of the older form, whose writer cannot be looked
+// into from here, is taken as abandoned once nothing has touched it for this long.
+constexpr std::int64_t kAbandonedAfterSeconds = 24 * 60 * 60;
 constexpr int kMostLinks = 40;
 
 std::function<int(int)>& SyncFunction() {
@@ -122,20 +129,22 @@ fs::path FolderOf(const fs::path& file) {
     return folder.empty() ? fs::path(".") : folder;
 }
 
-std::string ShortName(const std::string& name) {
-    if (name.size() <= kLongestName) return name;
+// A 32-bit FNV-1a code of the text.
+std::uint32_t Hash(const std::string& text) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-    std::size_t keep = kLongestName - 9;
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+std::string ShortName(const std::string& name, std::size_t longest = kLongestName) {
+    if (name.size() <= longest) return name;
+    const std::uint32_t hash = Hash(name);
+    std::size_t keep = longest - 9;
     // Not in the middle of a character.
     while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash));
     return name.substr(0, keep) + "~" + hex;
-}
-
-bool AllDigits(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The program a process runs, by the name of its file, without the mark of a replaced file.
@@ -146,6 +155,51 @@ std::string ProgramOf(const std::string& process) {
     const std::string replaced = " (deleted)";
     if (exe.ends_with(replaced)) exe.resize(exe.size() - replaced.size());
     return exe;
+}
+
+// The first line of a small file; empty when it cannot be read.
+std::string FirstLineOf(const char* file) {
+    char text[256];
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    const ssize_t n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    if (n <= 0) return {};
+    const std::string line(text, static_cast<std::size_t>(n));
+    return line.substr(0, line.find('\n'));
+}
+
+// A writer as a file in progress names it: "PID", "PID-N" (the process's second file of the same
+// name at once), each followed by "@MACHINE" where the name holds the machine (empty in the older
+// form). False for a name of another form.
+bool ParseWriter(const std::string& text, long& pid, std::string& machine) {
+    const std::size_t at = text.find('@');
+    machine = at == std::string::npos ? std::string() : text.substr(at + 1);
+    if (at != std::string::npos &&
+        (machine.empty() || machine.size() > 16 ||
+         machine.find_first_not_of("0123456789abcdef") != std::string::npos))
+        return false;
+    const std::string number = text.substr(0, at);
+    const std::size_t dash = number.find('-');
+    const std::string process = number.substr(0, dash);
+    const auto allDigits = [](const std::string& digits) {
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!allDigits(process) || process.size() > 10 ||
+        (dash != std::string::npos && !allDigits(number.substr(dash + 1))))
+        return false;
+    pid = std::stol(process);
+    return true;
+}
+
+// Whether nothing has touched the file for a day.
+bool LooksAbandoned(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return false;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) - static_cast<std::int64_t>(st.st_mtim.tv_sec) >
+           kAbandonedAfterSeconds;
 }
 
 // Whether the temporary file written by pid is no longer being written: its process has ended,
@@ -181,8 +235,45 @@ Cpp_SafeOutputFile::~Cpp_SafeOutputFile() { Discard(); }
 std::string Cpp_SafeOutputFile::TemporaryFileName(const std::string& name, long pid, int number) {
     std::string text = "." + ShortName(name) + "." + std::to_string(pid);
     if (number > 1) text += "-" + std::to_string(number);
-    return text + kTemporarySuffix;
+    return text + "@" + MachineCode() + kTemporarySuffix;
 }
+
+std::string Cpp_SafeOutputFile::MachineCode() {
+    // Looked up each time: a child may be in a pid namespace of its own (a container's).
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string machine = FirstLineOf("/etc/machine-id");
+    if (machine.empty()) machine = FirstLineOf("/var/lib/dbus/machine-id");
+    struct stat ns {};
+    ::stat("/proc/self/ns/pid", &ns);
+    char code[9];
+    std::snprintf(
+        code, sizeof code, "%08x",
+        static_cast<unsigned>(Hash(std::string(host) + "\n" + machine + "\n" +
+                                   std::to_string(ns.st_dev) + ":" + std::to_string(ns.st_ino))));
+    return code;
+}
+
+bool Cpp_SafeOutputFile::WriterHasEnded(const std::string& writer, const fs::path& file) {
+    long pid = 0;
+    std::string machine;
+    if (!ParseWriter(writer, pid, machine)) return false;
+    if (machine != MachineCode()) return LooksAbandoned(file);
+    return pid != static_cast<long>(::getpid()) && IsStale(pid, {});
+}
+
+namespace {
+
+// Whether the temporary file, whose writer its name gives as writer, is no longer written.
+bool IsLeftBehind(const std::string& writer, const fs::path& file, const std::string& machine) {
+    long pid = 0;
+    std::string itsMachine;
+    if (!ParseWriter(writer, pid, itsMachine)) return false;
+    if (itsMachine != machine) return LooksAbandoned(file);
+    return IsStale(pid, file);
+}
+
+}  // namespace
 
 int Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(const fs::path& file) {
     std::error_code ec;
@@ -191,23 +282,26 @@ int Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(const fs::path& file) {
     std::string reason;
     path = FinalTarget(path, reason);
     if (path.empty()) return 0;
-    const std::string prefix = "." + ShortName(path.filename().string()) + ".";
+    // A long name is shortened as the file's own machine's build named it.
+    const std::string prefixes[] = {"." + ShortName(path.filename().string()) + ".",
+                                    "." + ShortName(path.filename().string(), kLongestOlderName) +
+                                        "."};
     const std::string suffix = kTemporarySuffix;
+    const std::string machine = MachineCode();
     int removed = 0;
     for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-            !name.ends_with(suffix))
-            continue;
-        const std::string middle =
-            name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        const std::size_t dash = middle.find('-');
-        const std::string pid = middle.substr(0, dash);
-        if (!AllDigits(pid) || (dash != std::string::npos && !AllDigits(middle.substr(dash + 1))))
-            continue;
-        if (pid.size() > 10 || !IsStale(std::stol(pid), it->path())) continue;
-        std::error_code removeError;
-        if (fs::remove(it->path(), removeError)) ++removed;
+        for (const std::string& prefix : prefixes) {
+            if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+                !name.ends_with(suffix))
+                continue;
+            const std::string writer =
+                name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+            std::error_code removeError;
+            if (IsLeftBehind(writer, it->path(), machine) && fs::remove(it->path(), removeError))
+                ++removed;
+            break;
+        }
     }
     return removed;
 }
@@ -215,21 +309,18 @@ int Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(const fs::path& file) {
 int Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
     const fs::path& folder, const std::function<bool(const std::string&)>& of) {
     const std::string suffix = kTemporarySuffix;
+    const std::string machine = MachineCode();
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= 1 + suffix.size() || name[0] != '.' || !name.ends_with(suffix)) continue;
-        // ".NAME.PID.dravonet-save" or ".NAME.PID-N.dravonet-save".
+        // ".NAME.PID@MACHINE.dravonet-save" or ".NAME.PID-N@MACHINE.dravonet-save" (without
+        // "@MACHINE" in the older form).
         const std::string inner = name.substr(1, name.size() - 1 - suffix.size());
         const std::size_t dot = inner.rfind('.');
         if (dot == std::string::npos || dot == 0) continue;
-        const std::string number = inner.substr(dot + 1);
-        const std::size_t dash = number.find('-');
-        const std::string pid = number.substr(0, dash);
-        if (!AllDigits(pid) || (dash != std::string::npos && !AllDigits(number.substr(dash + 1))))
-            continue;
-        if (pid.size() > 10 || !of(inner.substr(0, dot)) || !IsStale(std::stol(pid), it->path()))
+        if (!of(inner.substr(0, dot)) || !IsLeftBehind(inner.substr(dot + 1), it->path(), machine))
             continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;

@@ -16,13 +16,15 @@
 // Open ("Permission denied"), as the system would refuse writing into it. A new file gets the
 // mode 0666 less the umask, or less what the document it is written from lacks.
 //
-// The temporary file is named ".NAME.PID.dravonet-save" (PID the writing process's, with "-N"
-// after it when the process writes the same file twice at once), so that one left by a save that
-// was killed is known and removed at the next save or open of that file. Only the process that
-// made it removes it: a child that a library forks inherits the objects of static storage, and
-// its Discard (or destructor) only forgets the file, leaving it and its text to the parent. A
-// process writes at most 256 files at once; one more is refused at Open ("Too many open files")
-// and leaves nothing behind.
+// The temporary file is named ".NAME.PID@MACHINE.dravonet-save" (PID the writing process's, with
+// "-N" after it when the process writes the same file twice at once; MACHINE the code of the
+// machine it runs on, see MachineCode), so that one left by a save that was killed is known and
+// removed at the next save or open of that file on the same machine. One of another machine
+// (a home shared over the network), or of the older form without the machine, is left alone
+// unless nothing has touched it for a day. Only the process that made it removes it: a child that a
+// library forks inherits the objects of static storage, and its Discard (or destructor) only
+// forgets the file, leaving it and its text to the parent. A process writes at most 256 files at
+// once; one more is refused at Open ("Too many open files") and leaves nothing behind.
 
 #include <cstdint>
 #include <cstdio>
@@ -119,8 +121,13 @@ public:
     // The name of the temporary file that the process pid writes for the file named name (a
     // long name is shortened and given a hash, so that the whole fits a folder entry).
     static std::string TemporaryFileName(const std::string& name, long pid, int number = 1);
+    // The code of the machine this process runs on, as 8 hexadecimal digits: of the host's name,
+    // its machine id and the pid namespace, the space within which a process number means one
+    // process (two containers on one host are two machines).
+    static std::string MachineCode();
     // Removes the temporary files of the file (the final target of a link) left by saves that
-    // were killed: those of a process that has ended or runs another program. Those of a save in
+    // were killed: those of a process of this machine that has ended or runs another program,
+    // and those of another machine or of the older form untouched for a day. Those of a save in
     // progress stay. Returns how many were removed.
     static int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
     // The same in folder for every file whose name (as TemporaryFileName was given it) of
@@ -130,6 +137,10 @@ public:
     // Whether the process pid has ended or its number now runs another program; a process this
     // one may not look into, and this process, have not.
     static bool ProcessHasEnded(long pid);
+    // The same for the writer that a file in progress names ("PID@MACHINE", or "PID" in the older
+    // form): a process of another machine, or of the older form, is taken as ended only once
+    // nothing has touched the file for a day. A name of another form has not ended.
+    static bool WriterHasEnded(const std::string& writer, const std::filesystem::path& file);
     // The flush to disk of a file or folder descriptor (fsync by default); tests put a failing
     // one in its place. The program-wide reset puts fsync back.
     static void SetSyncFunction(std::function<int(int)> sync);

@@ -1555,7 +1555,7 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
         return names;
     };
     const auto leftBy = [](const std::string& name, pid_t pid) {
-        return "." + name + ".recovery.preinput-kliven." + std::to_string(pid) + ".dravonet-save";
+        return Cpp_SafeOutputFile::TemporaryFileName(name + ".recovery.preinput-kliven", pid);
     };
     const pid_t live = cutWrite("bank", false);
     ASSERT_GT(live, 0);
@@ -1570,15 +1570,17 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     ASSERT_GT(listing, 0);
     ::waitpid(listing, nullptr, 0);
     EXPECT_EQ(left(Data() / "recovery", ".dravonet-save").size(), 1u);
-    EXPECT_EQ(left(Data() / "recovery", ".recovery-writing").size(), 2u);
+    EXPECT_EQ(left(Data() / "recovery", ".recovery-writing").size(), 3u);
 
-    // The next start.
-    frame.Doc().SetModifiedFlag(false);
-    EXPECT_FALSE(app::OfferRecoveryFile(frame));
-    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    // The next start; the recovery file whose listing was cut short is listed and offered.
+    ExpectTheNextStartOffers(
+        frame, fakes,
+        {{work.Path() / "toe.preinput-kliven", work.Path() / "toe.recovery.preinput-kliven"}});
+    fakes.messageBoxes.requests.clear();
     EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
     EXPECT_EQ(left(Data() / "recovery", ".recovery-writing"),
-              std::vector<std::string>{std::to_string(live) + ".recovery-writing"});
+              std::vector<std::string>{std::to_string(live) + "@" +
+                                       Cpp_SafeOutputFile::MachineCode() + ".recovery-writing"});
     EXPECT_EQ(left(Data() / "recovery", ".dravonet-save"), std::vector<std::string>{});
 
     // The next write there.
@@ -2537,9 +2539,10 @@ TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedOnNetworkFileSystems) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g_walkFileSystem = c.fileSystem;
+        const std::size_t said = testsupport::ReadFile(Data() / "debug.out").size();
         WalkOfRecoveries(started.frame, started.fakes, work.Path(), c.name, c.exchanges);
-        const std::string debug = testsupport::ReadFile(Data() / "debug.out");
-        // Said at the last start, which opened the recovery of the run before.
+        const std::string debug = testsupport::ReadFile(Data() / "debug.out").substr(said);
+        // Said at the starts that opened a recovery, the last of them the one of the run before.
         const std::string refusal =
             c.lockRefused == nullptr
                 ? std::string("could not be locked")
@@ -2576,6 +2579,120 @@ TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedOnAFuseMount) {
     StartedProgram started;
     g_walkFileSystem = nullptr;
     WalkOfRecoveries(started.frame, started.fakes, mount, "fuse", false);
+}
+
+// Regression: a run killed (a logout's SIGKILL after its grace) between putting its recovery file
+// in place and listing it left a whole recovery that no start offered. The mark of its write
+// stays until the listing is made: the next start lists the file that the ended write put in
+// place, killed at the flush of its folder (before the write noted the file) or of its listing,
+// and offers it with its document.
+TEST_F(RecoveryTest, ARecoveryPutInPlaceByARunKilledBeforeItsListingIsOfferedAtTheNextStart) {
+    StartedProgram started;
+    const struct {
+        const char* name;
+        bool (*killedAt)(int fd, const fs::path& folder);
+    } moments[] = {
+        {"the folder's flush",
+         [](int fd, const fs::path& folder) {
+             return fs::read_symlink("/proc/self/fd/" + std::to_string(fd)) == folder;
+         }},
+        {"the listing's flush",
+         [](int fd, const fs::path&) {
+             return fs::read_symlink("/proc/self/fd/" + std::to_string(fd))
+                        .filename()
+                        .string()
+                        .find(".recovery-entry.") != std::string::npos;
+         }},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        const fs::path document = work.Path() / (std::string(moment.name) + ".preinput-kliven");
+        const fs::path file =
+            work.Path() / (std::string(moment.name) + ".recovery.preinput-kliven");
+        MakeChangedProblem(started.frame, document);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Cpp_SafeOutputFile::SetSyncFunction([&](int fd) {
+                if (moment.killedAt(fd, work.Path())) ::raise(SIGKILL);
+                return ::fsync(fd);
+            });
+            app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_TRUE(fs::is_regular_file(file));
+
+        ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
+        started.fakes.messageBoxes.requests.clear();
+        for (const auto& entry : fs::directory_iterator(Data() / "recovery"))
+            EXPECT_NE(entry.path().extension(), ".recovery-writing") << entry.path();
+    }
+}
+
+// Regression: with one home used from two machines, this machine's start removed the marks of the
+// other machine's recovery writes in progress, and the temporary files they name, as if their
+// processes had ended. A mark of another machine, or of the older form without the machine,
+// stays with what it names unless nothing has touched it for a day.
+TEST_F(RecoveryTest, TheNextStartLeavesTheMarksOfOtherMachinesWritesUnlessADayOld) {
+    StartedProgram started;
+    // Two processes that have ended here, one for the fresh marks, one for the day-old.
+    std::string dead;
+    std::string longDead;
+    for (std::string* number : {&dead, &longDead}) {
+        const pid_t ended = ::fork();
+        if (ended == 0) ::_exit(0);
+        ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+        *number = std::to_string(ended);
+    }
+    const std::string machine = Cpp_SafeOutputFile::MachineCode();
+    const std::string other = machine == "0badc0de" ? "0badc0df" : "0badc0de";
+    using std::chrono::hours;
+    const struct {
+        std::string writer;
+        hours age;
+        bool removed;
+    } cases[] = {
+        {dead + "@" + other, hours(0), false},     {dead, hours(0), false},
+        {longDead + "@" + other, hours(25), true}, {longDead, hours(25), true},
+        {dead + "@" + machine, hours(0), true},
+    };
+    fs::create_directories(Data() / "recovery");
+    std::vector<std::string> marksKept;
+    std::vector<std::string> filesKept;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const fs::path folder = work.Path() / ("folder" + std::to_string(i));
+        fs::create_directories(folder);
+        const std::string mark = cases[i].writer + ".recovery-writing";
+        const std::string left =
+            ".slope.recovery.preinput-kliven." + cases[i].writer + ".dravonet-save";
+        testsupport::WriteFile(folder / left, "part of a recovery\n");
+        testsupport::WriteFile(Data() / "recovery" / mark,
+                               "Document=" + (work.Path() / "slope.preinput-kliven").string() +
+                                   "\nFolder=" + folder.string() + "\n");
+        for (const fs::path& file : {folder / left, Data() / "recovery" / mark})
+            fs::last_write_time(file, fs::file_time_type::clock::now() - cases[i].age);
+        if (!cases[i].removed) {
+            marksKept.push_back(mark);
+            filesKept.push_back(("folder" + std::to_string(i)) + "/" + left);
+        }
+    }
+    started.frame.Doc().SetModifiedFlag(false);
+    EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
+    std::vector<std::string> marks;
+    for (const auto& entry : fs::directory_iterator(Data() / "recovery"))
+        marks.push_back(entry.path().filename().string());
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(work.Path()))
+        if (entry.path().extension() == ".dravonet-save")
+            files.push_back(fs::relative(entry.path(), work.Path()).string());
+    std::sort(marks.begin(), marks.end());
+    std::sort(marksKept.begin(), marksKept.end());
+    std::sort(files.begin(), files.end());
+    std::sort(filesKept.begin(), filesKept.end());
+    EXPECT_EQ(marks, marksKept);
+    EXPECT_EQ(files, filesKept);
 }
 
 }  // namespace

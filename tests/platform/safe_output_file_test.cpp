@@ -97,9 +97,11 @@ TEST(SafeOutputFile, AFileInProgressAtTheProgramsEndIsDiscardedCleanly) {
 }
 
 TEST(SafeOutputFile, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
-    EXPECT_EQ(Temp("slope.preinput-kliven", 4321), ".slope.preinput-kliven.4321.dravonet-save");
+    const std::string machine = Cpp_SafeOutputFile::MachineCode();
+    EXPECT_EQ(Temp("slope.preinput-kliven", 4321),
+              ".slope.preinput-kliven.4321@" + machine + ".dravonet-save");
     EXPECT_EQ(Temp("slope.preinput-kliven", 4321, 2),
-              ".slope.preinput-kliven.4321-2.dravonet-save");
+              ".slope.preinput-kliven.4321-2@" + machine + ".dravonet-save");
     testsupport::TempDir dir;
     const std::string name = "slope.preinput-kliven";
     // The longest name a folder takes with the document's extension after it.
