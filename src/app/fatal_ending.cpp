@@ -536,6 +536,23 @@ void OnExitHandlers(int status, void*) {
     EndOnExit("exit()", 1);
 }
 
+// In a child that a library forked: ends it with its status before any exit handler runs, those
+// registered after the handlers were set up too (a library loaded since, a function-local static
+// constructed since: Qt's D-Bus waits there for a thread that did not survive the fork).
+void EndTheForkedChild(int status, void*) {
+    if (installed.load() && !InOwnProcess()) ::_exit(status);
+}
+
+// In the child of a fork: registers EndTheForkedChild there, the last exit handler, which so runs
+// first, however the child ends through the C library (error(), err(), a return from a forked
+// main). It allocates; glibc makes its allocator whole in the child before the fork handlers run.
+// What it cannot make whole is the exit handlers' own lock, taken for a moment by a thread that
+// registers one as another forks: rare, and then the child waits where it would have waited in
+// its exit handlers anyway.
+void RegisterTheChildsEnd() {
+    if (installed.load() && !InOwnProcess()) ::on_exit(EndTheForkedChild, nullptr);
+}
+
 // The C library's exit() and quick_exit(), which the program's own call on: resolved when the
 // handlers are set up, since a child forked from another thread may inherit the loader's lock
 // taken.
@@ -612,6 +629,10 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     endingStatus = -1;
     // Among the last handlers registered: run before the most of them.
     ::on_exit(OnExitHandlers, nullptr);
+    // A fork handler stays for the life of the process: set up once.
+    static const bool forkHandlerSet =
+        ::pthread_atfork(nullptr, nullptr, RegisterTheChildsEnd) == 0;
+    (void)forkHandlerSet;
     messageHandlerBeforeEnding = qInstallMessageHandler(NoteDisplayLoss);
     fatalHandOver.Open(parent, [](char) { OnHandOver(); });
     previousTerminate = std::set_terminate(OnTerminate);

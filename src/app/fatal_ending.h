@@ -43,7 +43,10 @@
 // that fails to start between fork() and exec(), from any thread, or by clone() or vfork())
 // inherits them, and there each does what it would have done without them, as a child of a
 // program of several threads may: exit() and quick_exit() end it at once with their status
-// (_exit: the program's exit handlers and static objects belong to the parent), a fatal signal
+// (_exit: the program's exit handlers and static objects belong to the parent), and so does an
+// exit from within the C library (error(), err(), a return from a forked main) before any exit
+// handler runs, one registered after the handlers were set up included (a fork handler registers
+// the child's end, last and so first to run), a fatal signal
 // takes its action from before and is raised again, std::terminate calls the handler from before
 // (else abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
 // child writes no recovery file, removes none of the program's files and says nothing; the

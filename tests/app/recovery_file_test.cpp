@@ -41,6 +41,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <err.h>
 #include <error.h>
 #include <fcntl.h>
 #include <fstream>
@@ -1655,19 +1657,41 @@ struct s_LibraryChild {
 s_LibraryChild g_libraryChild;
 constexpr char kKeptText[] = "written by the running program\n";
 
+// An exit handler of a library that comes after the program's handlers (a function-local static,
+// as Qt's D-Bus has): in a child it would wait for a thread that did not survive the fork; here
+// it notes where it ran.
+struct s_LateLibraryStatic {
+    ~s_LateLibraryStatic() {
+        std::ofstream(g_libraryChild.status.string() + ".late", std::ios::app)
+            << (::getpid() == owner ? "the program\n" : "a forked child\n");
+    }
+    pid_t owner = ::getpid();
+};
+
+// Ends the calling process as a return from main does: exit(status) called from within the C
+// library, which no replacement of exit() sees.
+[[noreturn]] void ReturnAsFromMain(int status) {
+    using Exit = void (*)(int);
+    reinterpret_cast<Exit>(::dlsym(RTLD_NEXT, "exit"))(status);
+    ::_exit(98);
+}
+
 // In the running program (a child of the test's, with unsaved changes): with a file of its own
 // being written by a static object (its text still in the stream's buffer), a library forks a
 // child from the main thread or another and the child ends as g_libraryChild says; the event loop
 // runs on until it has ended (the pipe that only it holds closes), the file is put in place, the
 // child's status and whether the file was are written, and the program ends by exit(1).
 void EndAfterALibrarysChild() {
+    static s_LateLibraryStatic late;
     static Cpp_SafeOutputFile kept;
     if (!kept.Open(g_libraryChild.kept)) ::_exit(91);
     std::fputs(kKeptText, kept.File());
     int gone[2];
     if (::pipe2(gone, O_CLOEXEC) != 0) ::_exit(90);
     pid_t pid = -1;
+    static std::chrono::steady_clock::time_point forked;
     const auto start = [&pid, gone] {
+        forked = std::chrono::steady_clock::now();
         pid = ::fork();
         if (pid != 0) return;
         ::close(gone[0]);
@@ -1685,8 +1709,10 @@ void EndAfterALibrarysChild() {
         ended->setEnabled(false);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - forked).count();
         const bool committed = kept.Commit();
-        std::ofstream(g_libraryChild.status) << status << ' ' << committed;
+        std::ofstream(g_libraryChild.status) << status << ' ' << committed << ' ' << seconds;
         std::exit(1);
     });
 }
@@ -1697,12 +1723,16 @@ void EndAfterALibrarysChild() {
 // ended by SIGABRT; from the main thread the child wrote a recovery file of the program that went
 // on, said so, and the next start offered it. Then its exit() ran the C library's, whose exit
 // handlers and static destructors, the running program's, ended the one-thread copy by SIGABRT
-// ("pure virtual method called") and removed the program's temporary files by name. In a child
-// forked from either thread, exit(), quick_exit(), the C library's exit (error()), a fatal
-// signal, abort(), an ending signal and std::terminate end the child as a child (exit() with its
-// status at once), and it writes and removes no file and says nothing; the running program goes
-// on, the file it was writing is whole, and its own end writes the one recovery file, as a save
-// writes the problem, and says so. Each runs in a child process of the started program.
+// ("pure virtual method called") and removed the program's temporary files by name. And an exit
+// from within the C library (error(), err()) ran the exit handlers registered after the
+// program's (Qt's D-Bus waited there for a thread that did not survive the fork: the child never
+// ended, and the main thread that waited for it froze the window). In a child forked from either
+// thread, exit(), quick_exit(), the C library's exit (error(), err(), a return from a forked
+// main), a fatal signal, abort(), an ending signal and std::terminate end the child as a child
+// (an exit with its status at once, no exit handler run, a library's later one included), and it
+// writes and removes no file and says nothing; the running program goes on, the file it was
+// writing is whole, and its own end writes the one recovery file, as a save writes the problem,
+// and says so. Each runs in a child process of the started program.
 TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgramGoesOn) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -1710,9 +1740,10 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
     const struct {
         const char* name;
         void (*end)();
-        int status;        // the library's child's exit status; 0: a signal ends it
-        int signal;        // that ends it
-        const char* said;  // on its stderr
+        int status;          // the library's child's exit status; 0: a signal ends it
+        int signal;          // that ends it
+        const char* said;    // on its stderr
+        bool named = false;  // after the program's name
     } ends[] = {
         {"exit", [] { std::exit(3); }, 3, 0, ""},
         {"quick-exit", [] { std::quick_exit(3); }, 3, 0, ""},
@@ -1722,6 +1753,13 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
              error(3, 0, "a helper did not start");
          },
          3, 0, "a helper did not start\n"},
+        {"err",
+         [] {
+             errno = ENOENT;
+             err(3, "a helper did not start");
+         },
+         3, 0, "a helper did not start: No such file or directory\n", true},
+        {"main-return", [] { ReturnAsFromMain(4); }, 4, 0, ""},
         {"fault", [] { ::raise(SIGSEGV); }, 0, SIGSEGV, ""},
         {"abort", [] { std::abort(); }, 0, SIGABRT, ""},
         {"sigterm", [] { ::raise(SIGTERM); }, 0, SIGTERM, ""},
@@ -1749,8 +1787,13 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
 
             int childStatus = -1;
             bool committed = false;
-            std::ifstream(g_libraryChild.status) >> childStatus >> committed;
+            double seconds = 60;
+            std::ifstream(g_libraryChild.status) >> childStatus >> committed >> seconds;
             EXPECT_TRUE(committed);
+            EXPECT_LT(seconds, 1.0);
+            // The library's exit handler that came after the program's never ran.
+            EXPECT_FALSE(fs::exists(g_libraryChild.status.string() + ".late"))
+                << testsupport::ReadFile(g_libraryChild.status.string() + ".late");
             EXPECT_EQ(testsupport::ReadFile(g_libraryChild.kept), kKeptText);
             if (e.signal != 0)
                 EXPECT_TRUE(WIFSIGNALED(childStatus) && WTERMSIG(childStatus) == e.signal)
@@ -1758,7 +1801,8 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
             else
                 EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == e.status)
                     << childStatus;
-            EXPECT_EQ(testsupport::ReadFile(g_libraryChild.log), e.said);
+            EXPECT_EQ(testsupport::ReadFile(g_libraryChild.log),
+                      (e.named ? std::string(program_invocation_short_name) + ": " : "") + e.said);
             ExpectItsOwnExitWroteTheRecovery(status, c);
             EXPECT_FALSE(fs::exists(work.Path() / (name + ".recovery-2.preinput-kliven")));
 
