@@ -179,14 +179,22 @@ void EndOnSignal(int signal) {
         QTimer::singleShot(50, [signal] { EndOnSignal(signal); });
         return;
     }
+    // With unsaved changes stderr says what ended the program and where they went, as the other
+    // endings do; a recovery that no place took says so itself.
     if (MainFrame* frame = TheMainFrame(); frame != nullptr && TakeRecoveryWritingOnSignal()) {
+        if (frame->Doc().IsModified())
+            std::fprintf(stderr, "dravonet: Ended by %s.\n", SignalName(signal));
         try {
-            WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
+            const fs::path written =
+                WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
+            if (!written.empty())
+                std::fprintf(stderr,
+                             "dravonet: the unsaved changes were written to the recovery file "
+                             "%s; the next start offers them.\n",
+                             written.c_str());
         } catch (...) {
-            std::fprintf(stderr,
-                         "dravonet: Ended by %s; the unsaved changes could not be kept: "
-                         "writing the recovery file failed.\n",
-                         SignalName(signal));
+            std::fprintf(stderr, "dravonet: the unsaved changes could not be kept: writing the "
+                                 "recovery file failed.\n");
         }
     }
     // Every event loop ends, a dialog's included, and no new one starts.

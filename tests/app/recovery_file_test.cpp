@@ -456,6 +456,18 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
                                                       ".  They will not be offered again."}));
 }
 
+// What stderr says of the unsaved changes written to the recovery file.
+std::string WrittenText(const fs::path& file) {
+    return "dravonet: the unsaved changes were written to the recovery file " + file.string() +
+           "; the next start offers them.\n";
+}
+
+// What stderr says of an end by the ending signal in the main thread that wrote file.
+std::string EndedBySignalText(int signal, const fs::path& file) {
+    return "dravonet: Ended by SIG" + std::string(::sigabbrev_np(signal)) + ".\n" +
+           WrittenText(file);
+}
+
 // Starts a child process of the started program that ends by `end`, run once its event loop
 // runs, with the program's ending handlers in place and its stderr in log; its process id.
 // beforeHandlers, when given, runs in the child before the handlers are set up (the signals'
@@ -511,8 +523,9 @@ int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)(),
 // instance of 'std::bad_alloc'", and the unsaved changes were lost. An end that no handler of
 // the program catches, in a thread of its own or in the main thread, writes the recovery file as
 // SIGTERM does, says on stderr what ended the program and where the changes went, and ends the
-// program as it would have ended; the next start offers the recovery. Each end runs in a child
-// process of the started program.
+// program as it would have ended; the next start offers the recovery. So does an ending signal
+// that the main thread takes, which said nothing on stderr. Each end runs in a child process of
+// the started program.
 TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -521,7 +534,7 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         const char* name;
         void (*end)();
         int signal;        // that ends the child; 0: it exits
-        const char* said;  // on stderr; none for SIGTERM's end, which is expected
+        const char* said;  // on stderr
     } cases[] = {
         {"no-memory",
          [] { std::thread([] { UseUpTheMemory(), throw std::bad_alloc(); }).detach(); }, SIGABRT,
@@ -531,7 +544,8 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         {"main-abort", [] { std::abort(); }, SIGABRT, "Ended by SIGABRT (abort)"},
         {"thread-fault", [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV,
          "Ended by SIGSEGV (a bad memory access)"},
-        {"no-memory-sigterm", [] { UseUpTheMemory(), ::raise(SIGTERM); }, 0, nullptr},
+        {"no-memory-sigterm", [] { UseUpTheMemory(), ::raise(SIGTERM); }, 0, "Ended by SIGTERM"},
+        {"sigint", [] { ::raise(SIGINT); }, 0, "Ended by SIGINT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -545,11 +559,7 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         else
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_EQ(testsupport::ReadFile(log),
-                  c.said == nullptr
-                      ? std::string()
-                      : "dravonet: " + std::string(c.said) +
-                            ".\ndravonet: the unsaved changes were written to the recovery file " +
-                            file.string() + "; the next start offers them.\n");
+                  "dravonet: " + std::string(c.said) + ".\n" + WrittenText(file));
         EXPECT_NE(testsupport::ReadFile(file).find("CONstruction"), std::string::npos);
 
         // The next start.
@@ -583,6 +593,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         const char* said;    // the program's words before what became of the changes
         bool unsaved;
         const char* kept = nullptr;  // what became of them; null: written by this end
+        bool afterSigterm = false;   // the signal ending wrote them before, and said so
     } cases[] = {
         {"main-exit", [] { std::exit(3); }, 3, "", "dravonet: Ended by exit(3) in a library; ",
          true},
@@ -646,7 +657,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
              ::raise(SIGTERM);
          },
          1, "", "dravonet: Ended by exit(1) in a library; ", true,
-         "the program was ending on a signal, which wrote the recovery file.\n"},
+         "the program was ending on a signal, which wrote the recovery file.\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -667,7 +678,9 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
                            file.string() + "; the next start offers them.\n";
         if (!c.unsaved) kept = "there were no unsaved changes.\n";
         if (c.kept != nullptr) kept = c.kept;
-        EXPECT_EQ(testsupport::ReadFile(log), std::string(c.before) + c.said + kept);
+        EXPECT_EQ(testsupport::ReadFile(log),
+                  (c.afterSigterm ? EndedBySignalText(SIGTERM, file) : std::string(c.before)) +
+                      c.said + kept);
         // Written once: no second recovery file beside the first.
         EXPECT_FALSE(
             fs::exists(work.Path() / (std::string(c.name) + ".recovery-2.preinput-kliven")));
@@ -911,13 +924,18 @@ TEST_F(RecoveryTest, InstancesEndingTogetherEachKeepTheirOwnRecovery) {
             kept.push_back(testsupport::ReadFile(file));
             written.emplace_back(document, file);
         }
+        // Each says where its own changes went.
+        for (int i = 0; i < kInstances; ++i) {
+            const auto own = std::find(kept.begin(), kept.end(), texts[i]);
+            ASSERT_NE(own, kept.end());
+            EXPECT_EQ(
+                testsupport::ReadFile(work.Path() / ("instance-" + std::to_string(i) + ".stderr")),
+                EndedBySignalText(SIGTERM,
+                                  written[static_cast<std::size_t>(own - kept.begin())].second));
+        }
         std::sort(texts.begin(), texts.end());
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(kept, texts);
-        for (int i = 0; i < kInstances; ++i)
-            EXPECT_EQ(
-                testsupport::ReadFile(work.Path() / ("instance-" + std::to_string(i) + ".stderr")),
-                "");
 
         // The next start offers each.
         ExpectTheNextStartOffers(frame, started.fakes, written);
@@ -1330,11 +1348,6 @@ std::string EndedText(int signal) {
     case SIGBUS: return "dravonet: Ended by SIGBUS (a bad memory access).\n";
     default: return "";
     }
-}
-
-std::string WrittenText(const fs::path& file) {
-    return "dravonet: the unsaved changes were written to the recovery file " + file.string() +
-           "; the next start offers them.\n";
 }
 
 // Regression: a fatal signal while the allocator's lock was held (glibc aborts from inside
@@ -2030,7 +2043,8 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         if (c.status != 0)
             EXPECT_EQ(said, c.said + file.string() + "; the next start offers them.\n");
         else
-            EXPECT_EQ(said, c.said + (c.said.empty() ? "" : WrittenText(file)));
+            EXPECT_EQ(said, c.said.empty() ? EndedBySignalText(SIGTERM, file)
+                                           : c.said + WrittenText(file));
         written.emplace_back(document, file);
     }
     // The next start offers each recovery file written.
@@ -2147,7 +2161,7 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
         const char* cause;
     } cases[] = {
         {"sigterm-fault", [] { EndWithAFaultInTheWriting([] { ::raise(SIGTERM); }); },
-         [] { ::raise(SIGSEGV); }, SIGSEGV, 0, "", "Ended by SIGTERM",
+         [] { ::raise(SIGSEGV); }, SIGSEGV, 0, "dravonet: Ended by SIGTERM.\n", "Ended by SIGTERM",
          "SIGSEGV (a bad memory access)"},
         {"abort-fault", [] { EndWithAFaultInTheWriting([] { std::abort(); }); },
          [] { ::raise(SIGBUS); }, SIGBUS, 0, "dravonet: Ended by SIGABRT (abort).\n",
@@ -2156,7 +2170,8 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
          [] { std::terminate(); }, SIGABRT, 0, "", "Ended by exit(3) in a library",
          "an exception that nothing caught"},
         {"sighup-exit", [] { EndWithAFaultInTheWriting([] { ::raise(SIGHUP); }); },
-         [] { std::exit(2); }, 0, 2, "", "Ended by SIGHUP", "exit(2) in a library"},
+         [] { std::exit(2); }, 0, 2, "dravonet: Ended by SIGHUP.\n", "Ended by SIGHUP",
+         "exit(2) in a library"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2296,7 +2311,8 @@ TEST_F(RecoveryTest, ARecoveryFileThatAnotherInstanceSavedIntoOrTookIsNeverRepla
                 const fs::path log = work.Path() / "ending.stderr";
                 const int status = EndInAChild(frame, log, [] { ::raise(SIGTERM); });
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-                EXPECT_EQ(testsupport::ReadFile(log), "");
+                EXPECT_EQ(testsupport::ReadFile(log),
+                          EndedBySignalText(SIGTERM, c.other == nullptr ? held : own));
                 if (c.other == nullptr) {
                     EXPECT_EQ(testsupport::ReadFile(held), mine);
                     EXPECT_FALSE(fs::exists(own));
@@ -2384,7 +2400,7 @@ TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter
             const fs::path log = work.Path() / (name + ".stderr");
             const int status = EndInAChild(frame, log, EndBySigtermOnThatFileSystem);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(testsupport::ReadFile(log), "");
+            EXPECT_EQ(testsupport::ReadFile(log), EndedBySignalText(SIGTERM, file));
             EXPECT_EQ(testsupport::ReadFile(file), saved);
             if (taken) {
                 EXPECT_EQ(testsupport::ReadFile(first), "another recovery\n");
