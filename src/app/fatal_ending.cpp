@@ -123,11 +123,14 @@ void SetDefaultAction(int signal) {
 }
 
 // Ends the program by the signal as it would have ended without this ending: the signal's
-// earlier action comes back and the signal is raised again.
+// earlier action comes back and the signal is raised again. One ignored when the program started
+// that the program took (its own fault or raise()) ends it by the signal's default action: the
+// ignored action would let it go on without input, with nothing left to do. In a forked child
+// the earlier action comes back whatever it was.
 void EndAs(int signal) {
     bool restored = false;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
-        if (kFatalSignals[i] == signal && installed) {
+        if (kFatalSignals[i] == signal && installed && (!ignoredAtStart[i] || !InOwnProcess())) {
             sigaction(signal, &previousFatalActions[i], nullptr);
             restored = true;
         }
@@ -293,15 +296,18 @@ void WriteRecovery(const char* reason) {
     try {
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason);
         // Nothing to keep, or no place took it (WriteRecoveryFile said so).
-        if (written.empty()) return;
-        SayLead(reason);
-        const std::string text = "the unsaved changes were written to the recovery file " +
-                                 written.string() + "; the next start offers them.\n";
-        Say(text.c_str());
+        if (!written.empty()) {
+            SayLead(reason);
+            const std::string text = "the unsaved changes were written to the recovery file " +
+                                     written.string() + "; the next start offers them.\n";
+            Say(text.c_str());
+        }
     } catch (...) {
         SayLead(reason);
         Say("the unsaved changes could not be kept: writing the recovery file failed.\n");
     }
+    // Written: the program ends now, and the watchdog has nothing more to watch.
+    ::alarm(0);
 }
 
 // Whether there is something to write: a problem with unsaved changes, no open under way.

@@ -51,8 +51,9 @@
 // (else abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
 // child writes no recovery file, removes none of the program's files and says nothing; the
 // running program never hears of its end. A fatal signal that was ignored when the program
-// started and is sent by another process stays ignored (a fault or abort() of the program's own
-// cannot be ignored, and ends it as above).
+// started and is sent by another process stays ignored (a fault, abort() or raise() of the
+// program's own cannot be ignored: it ends the program as above, by the signal's default action
+// once the recovery file is written).
 
 #include <array>
 #include <csignal>

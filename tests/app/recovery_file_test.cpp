@@ -2424,4 +2424,70 @@ TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter
         }
 }
 
+// The fatal signal that the program started with ignored and raises itself.
+int g_ignoredFatalSignal = 0;
+
+// Regression: a fatal signal that was ignored when the program started and that the program
+// raised itself (raise(SIGSEGV)) wrote the recovery file and said so, then the signal's ignored
+// action came back and the program went on without taking input until, 10 to 17 s later, it
+// ended saying that "the writing of the recovery file made no progress for 4 seconds", which the
+// line before contradicted. Once the recovery is written the program ends at once by the
+// signal's default action. Each fatal signal, raised in the main thread and in another, and an
+// exception that nothing catches, in a child process of the started program each.
+TEST_F(RecoveryTest, AFatalSignalIgnoredAtTheStartThatTheProgramRaisesEndsItOnceWritten) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    struct s_Run {
+        std::string name;
+        int signal;
+        s_Case c;
+        pid_t pid;
+        std::string ended;  // what stderr says first
+    };
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    std::vector<s_Run> runs;
+    for (const int signal : app::kFatalSignals)
+        for (const bool inAnotherThread : {false, true}) {
+            const std::string name = std::string("ignored-SIG") + ::sigabbrev_np(signal) +
+                                     (inAnotherThread ? "-thread" : "-main");
+            const s_Case c = MakeChangedCase(frame, name);
+            g_ignoredFatalSignal = signal;
+            const auto ignore = [] { std::signal(g_ignoredFatalSignal, SIG_IGN); };
+            const pid_t pid =
+                inAnotherThread
+                    ? StartEndInAChild(
+                          frame, c.log,
+                          [] { std::thread([] { ::raise(g_ignoredFatalSignal); }).detach(); },
+                          ignore)
+                    : StartEndInAChild(
+                          frame, c.log, [] { ::raise(g_ignoredFatalSignal); }, ignore);
+            runs.push_back({name, signal, c, pid, EndedText(signal)});
+        }
+    // An exception that nothing catches ends by SIGABRT, ignored too.
+    {
+        const s_Case c = MakeChangedCase(frame, "ignored-SIGABRT-exception");
+        g_ignoredFatalSignal = SIGABRT;
+        const pid_t pid = StartEndInAChild(
+            frame, c.log,
+            [] { std::thread([] { throw std::runtime_error("a bad state"); }).detach(); },
+            [] { std::signal(SIGABRT, SIG_IGN); });
+        runs.push_back({"ignored-SIGABRT-exception", SIGABRT, c, pid,
+                        "dravonet: Ended by an exception that nothing caught "
+                        "(std::runtime_error: a bad state).\n"});
+    }
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (const s_Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const int status = ChildStatus(run.pid);
+        EXPECT_LT(std::chrono::duration<double>(Clock::now() - began).count(), kEndsAtOnce);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == run.signal) << status;
+        EXPECT_EQ(ProgramsWords(testsupport::ReadFile(run.c.log)),
+                  run.ended + WrittenText(run.c.file));
+        EXPECT_EQ(testsupport::ReadFile(run.c.file), run.c.saved);
+        written.emplace_back(run.c.document, run.c.file);
+    }
+    ExpectTheNextStartOffers(frame, started.fakes, written);
+}
+
 }  // namespace
