@@ -586,16 +586,10 @@ bool TakeRecoveryWritingOnSignal() {
 }
 
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
-    if (handOver.Hand(byte, kHandOverMilliseconds)) return true;
-    // A save under way in the main thread is left to end (no recovery file is written beside
-    // it, and the save does not go on after one), half a minute at most; the main thread then
-    // has the hand-over's time again to take the ending.
-    bool saving = false;
-    for (int waited = 0; ProblemFileBeingWritten() && waited < kWatchdogSeconds * 10; ++waited) {
-        saving = true;
-        if (handOver.WaitForAnswer(100)) return true;
-    }
-    return saving && handOver.WaitForAnswer(kHandOverMilliseconds);
+    // A save under way in the main thread (held in its flush to a busy disk, say) is not waited
+    // for: it cannot put its file in place once the ending writes, and a logout kills a program
+    // that takes longer than seconds to end.
+    return handOver.Hand(byte, kHandOverMilliseconds);
 }
 
 bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }

@@ -85,9 +85,8 @@ inline constexpr int kHandOverMilliseconds = 2000;
 bool TakeRecoveryWritingOnSignal();
 
 // In a thread other than the main one: hands the ending over to the main thread's event loop and
-// waits kHandOverMilliseconds for it to take it; while a save of the problem is under way in the
-// main thread, for as long as it lasts (half a minute at most) and then that time again. True
-// when the main thread took it.
+// waits kHandOverMilliseconds for it to take it, also while a save of the problem is under way
+// there (its file is not put in place once the ending writes). True when the main thread took it.
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte);
 
 class FatalEnding {

@@ -456,6 +456,11 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
                                                       ".  They will not be offered again."}));
 }
 
+// The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
+// second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
+// than this.
+constexpr double kEndsAtOnce = 8.0;
+
 // What stderr says of the unsaved changes written to the recovery file.
 std::string WrittenText(const fs::path& file) {
     return "dravonet: the unsaved changes were written to the recovery file " + file.string() +
@@ -575,8 +580,9 @@ fs::path g_savedDuringTheEnd;
 // and the unsaved changes lost. An exit() or quick_exit() of a library (Qt's on a lost
 // display), in the main thread or another, and one from within the C library (error(), caught
 // among the exit handlers) write the problem to the recovery file as a save writes it, once,
-// after a save under way, say so in one line and end the program at once with the status asked
-// for (1 for 0), never by a signal; the next start offers the recovery. With nothing unsaved the
+// within seconds also while a save is held in its flush to the disk (the end waited up to half a
+// minute for it), say so in one line and end the program at once with the status asked for (1
+// for 0), never by a signal; the next start offers the recovery. With nothing unsaved the
 // line says so; after the signal ending wrote the recovery file, none is written again. qFatal()
 // ends by abort(), as the fatal ending does. Each end runs in a child process of the started
 // program.
@@ -629,8 +635,9 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
          1, "a library gave up\n", "dravonet: Ended by exit() in a library; ", true},
         {"qfatal", [] { qFatal("a library gave up"); }, 0, "a library gave up\n",
          "dravonet: Ended by SIGABRT (abort).\ndravonet: ", true},
-        // The thread's end waits for the save of the main thread, held longer than the main
-        // thread's 2 s to take the writing, which it then takes.
+        // A save of the main thread held in its flush to the disk (a busy disk, a server gone)
+        // does not hold the thread's end: after the main thread's 2 s to take the writing, the
+        // thread writes the recovery file itself, and the save's file is not put in place.
         {"exit-during-a-save",
          [] {
              Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
@@ -639,7 +646,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
                          .string()
                          .find(g_savedDuringTheEnd.filename().string()) != std::string::npos) {
                      std::thread([] { std::exit(1); }).detach();
-                     ::sleep(4);
+                     ::sleep(20);
                      const char text[] = "the save ended\n";
                      [[maybe_unused]] const ssize_t n = ::write(2, text, sizeof text - 1);
                  }
@@ -648,7 +655,10 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
              fs::path written;
              app::SavePreprocessorDataFile(g_savedDuringTheEnd, app::kDocumentExtension, written);
          },
-         1, "the save ended\n", "dravonet: Ended by exit(1) in a library; ", true},
+         1, "",
+         "dravonet: the main thread did not take the writing of the recovery file within 2 "
+         "seconds; the thread that ended writes it.\ndravonet: Ended by exit(1) in a library; ",
+         true},
         {"saved", [] { std::exit(1); }, 1, "", "dravonet: Ended by exit(1) in a library; ", false},
         // The signal ending wrote the recovery file; an exit() as the event loop ends writes none.
         {"exit-after-sigterm",
@@ -669,7 +679,11 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (std::string(c.name) + "-saved"),
                                                   app::kDocumentExtension, asSaved));
         frame.Doc().SetModifiedFlag(c.unsaved);
+        const auto began = std::chrono::steady_clock::now();
         const int status = EndInAChild(frame, log, c.end);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+                  kEndsAtOnce);
+        EXPECT_FALSE(fs::exists(g_savedDuringTheEnd));
         if (c.status == 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
         else
@@ -1192,11 +1206,6 @@ struct s_ChildEnd {
     double seconds = 0;
     std::string said;
 };
-
-// The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
-// second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
-// than this.
-constexpr double kEndsAtOnce = 8.0;
 
 // Holds the children's ends until the parent waits for them all: the parent's work until then
 // (starting the other children, seconds on busy cores under the sanitizers) and each child's own
@@ -1883,8 +1892,9 @@ void GiveInput(QWidget* box = nullptr) {
     }
 }
 
-// A save whose flush to the disk holds the main thread 3 s, longer than the 2 s in which it
-// takes an ending: SIGTERM comes in it, then the user's input.
+// A save whose flush to the disk holds the main thread 20 s (a busy disk, a network server
+// gone), far longer than the 2 s in which it takes an ending: SIGTERM comes in it, then the
+// user's input.
 void SaveHeldWhenTheSignalComes() {
     g_recorder = new InputRecorder(g_heldMain.taken);
     Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
@@ -1893,7 +1903,7 @@ void SaveHeldWhenTheSignalComes() {
             ::kill(::getpid(), SIGTERM);
             while (!platform::EndingBegun()) ::usleep(1000);
             GiveInput();
-            ::sleep(3);
+            ::sleep(20);
         }
         return ::fsync(fd);
     });
@@ -1948,10 +1958,12 @@ void MainComesBackWhileAnotherThreadWrites() {
 // no file while stderr said the changes were kept; the main thread that came back to its event
 // loop while another thread wrote took clicks and edits and saved; and a save whose "Use more
 // decimals?" was up when SIGTERM came went on after the recovery file was written, and wrote the
-// document with an answer the user never gave. Once an ending began no input is taken; the
-// signal's ending waits for a save under way, as a fault's does; nothing interrupted by the
-// ending writes a file; and a main thread that comes back while another thread writes the
-// recovery file waits until the program ends. Each in a child process of the started program.
+// document with an answer the user never gave. Then the signal's ending waited for a save held
+// in its flush to the disk, half a minute at most, and a logout kills a program that takes that
+// long. Once an ending began no input is taken; an ending ends within seconds, also while a save
+// is held (whose file is then not put in place); nothing interrupted by the ending writes a
+// file; and a main thread that comes back while another thread writes the recovery file waits
+// until the program ends. Each in a child process of the started program.
 TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -1971,32 +1983,33 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         const char* name;
         void (*end)();
         void (*anotherThreadsEnd)() = nullptr;
-        int signal = 0;      // that ends the program; 0: it exits with status
-        int status = 0;      // its exit status
-        bool saved = false;  // the save finished before the ending took the problem
-        std::string said;    // on stderr, before where the recovery file went
+        int signal = 0;    // that ends the program; 0: it exits with status
+        int status = 0;    // its exit status
+        std::string said;  // on stderr, before where the recovery file went
     } cases[] = {
-        {"held-in-a-save", SaveHeldWhenTheSignalComes, nullptr, 0, 0, true, ""},
-        {"question-up", SaveWhoseQuestionIsUpWhenTheSignalComes, nullptr, 0, 0, false, ""},
+        {"held-in-a-save", SaveHeldWhenTheSignalComes, nullptr, SIGTERM, 0,
+         afterTheSignal(SIGTERM)},
+        {"question-up", SaveWhoseQuestionIsUpWhenTheSignalComes, nullptr, 0, 0, ""},
         {"sigterm-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { ::raise(SIGTERM); }, SIGTERM, 0, false, afterTheSignal(SIGTERM)},
+         [] { ::raise(SIGTERM); }, SIGTERM, 0, afterTheSignal(SIGTERM)},
         {"sighup-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { ::raise(SIGHUP); }, SIGHUP, 0, false, afterTheSignal(SIGHUP)},
+         [] { ::raise(SIGHUP); }, SIGHUP, 0, afterTheSignal(SIGHUP)},
         {"sigint-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { ::raise(SIGINT); }, SIGINT, 0, false, afterTheSignal(SIGINT)},
+         [] { ::raise(SIGINT); }, SIGINT, 0, afterTheSignal(SIGINT)},
         {"exit-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { std::thread([] { std::exit(1); }).detach(); }, 0, 1, false,
+         [] { std::thread([] { std::exit(1); }).detach(); }, 0, 1,
          byAThread + "dravonet: Ended by exit(1) in a library; the unsaved changes were written "
                      "to the recovery file "},
         {"abort-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { std::thread([] { std::abort(); }).detach(); }, SIGABRT, 0, false,
+         [] { std::thread([] { std::abort(); }).detach(); }, SIGABRT, 0,
          "dravonet: Ended by SIGABRT (abort).\n" + byAThread},
         {"fault-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0, false,
+         [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0,
          "dravonet: Ended by SIGSEGV (a bad memory access).\n" + byAThread},
     };
     // The children run at once, each with its own case.
     std::vector<std::pair<pid_t, std::string>> children;
+    std::vector<std::chrono::steady_clock::time_point> startedAt;
     for (const auto& c : cases) {
         const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
         ASSERT_TRUE(frame.FileOpen(points));
@@ -2010,6 +2023,7 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         g_heldMain = {document, work.Path() / (std::string(c.name) + ".taken"),
                       c.anotherThreadsEnd};
         fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        startedAt.push_back(std::chrono::steady_clock::now());
         children.emplace_back(
             StartEndInAChild(frame, work.Path() / (std::string(c.name) + ".stderr"), c.end), saved);
         fakes.messageBoxes.answers.clear();
@@ -2025,18 +2039,17 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         const fs::path taken = work.Path() / (std::string(c.name) + ".taken");
         const std::string& saved = children[i].second;
         const int status = ChildStatus(children[i].first);
+        // Within seconds, whatever the main thread waits for (the ones started before ended
+        // first).
+        EXPECT_LT(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt[i]).count(),
+            kEndsAtOnce);
         if (c.signal != 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
         else
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
         // No input was taken, and no file written but the ending's.
         EXPECT_FALSE(fs::exists(taken)) << testsupport::ReadFile(taken);
-        if (c.saved) {
-            EXPECT_EQ(testsupport::ReadFile(document), saved);
-            EXPECT_FALSE(fs::exists(file));
-            EXPECT_EQ(testsupport::ReadFile(log), "");
-            continue;
-        }
         EXPECT_FALSE(fs::exists(document));
         EXPECT_EQ(testsupport::ReadFile(file), saved);
         const std::string said = ProgramsWords(testsupport::ReadFile(log));
