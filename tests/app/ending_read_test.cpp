@@ -128,6 +128,19 @@ public:
             sinceSignal.start();
             std::raise(signal);
         });
+        // Caught whatever the test was started with (`nohup`, a shell's background job ignore
+        // SIGHUP and SIGINT); the action before comes back once the ending has gone.
+        struct s_CaughtHere {
+            explicit s_CaughtHere(int signal) : signal_(signal) {
+                struct sigaction byDefault {};
+                byDefault.sa_handler = SIG_DFL;
+                sigemptyset(&byDefault.sa_mask);
+                sigaction(signal_, &byDefault, &before_);
+            }
+            ~s_CaughtHere() { sigaction(signal_, &before_, nullptr); }
+            int signal_;
+            struct sigaction before_ {};
+        } caughtHere(signal);
         app::SignalEnding ending(&frame_);
         driver.start(20);
         QTimer::singleShot(0, &frame_, start);

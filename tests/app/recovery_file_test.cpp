@@ -473,6 +473,16 @@ std::string EndedBySignalText(int signal, const fs::path& file) {
            WrittenText(file);
 }
 
+// In a child: the ending and fatal signals take their default actions and none is blocked, as in
+// a program started from a terminal, whatever the test was started with.
+void SetTheSignalsAsAtAPlainStart() {
+    for (const int signal : app::kEndingSignals) std::signal(signal, SIG_DFL);
+    for (const int signal : app::kFatalSignals) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 // Starts a child process of the started program that ends by `end`, run once its event loop
 // runs, with the program's ending handlers in place and its stderr in log; its process id.
 // beforeHandlers, when given, runs in the child before the handlers are set up (the signals'
@@ -490,8 +500,9 @@ pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         // Nothing is painted: the threads that paint stayed with the parent.
         frame.hide();
-        // A fatal signal ends the program itself, not a sanitizer's report.
-        for (const int signal : app::kFatalSignals) std::signal(signal, SIG_DFL);
+        // A fatal signal ends the program itself, not a sanitizer's report; an ending signal is
+        // caught whatever the test was started with (`nohup`, a background job), none blocked.
+        SetTheSignalsAsAtAPlainStart();
         if (beforeHandlers != nullptr) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
@@ -1247,8 +1258,7 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         frame.hide();
-        std::signal(SIGSEGV, SIG_DFL);
-        std::signal(SIGBUS, SIG_DFL);
+        SetTheSignalsAsAtAPlainStart();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         if (before) before();
