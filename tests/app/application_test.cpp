@@ -364,6 +364,13 @@ pid_t StartProgram(const std::filesystem::path& file, rlim_t fileSizeLimit = 0) 
     if (pid == 0) {
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         if (fileSizeLimit > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        // As from a terminal, whatever the test was started with (`nohup`, a background job
+        // ignore SIGHUP and SIGINT, which the program then leaves ignored): each ending signal
+        // takes its default action, and none is blocked.
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
