@@ -73,7 +73,7 @@ inline constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
 // recovery file before it writes it itself.
 inline constexpr int kHandOverMilliseconds = 2000;
 
-// An end by signal (app/recovery_file.h) that the main thread did not take within
+// An end by signal (app/signal_ending.h) that the main thread did not take within
 // kHandOverMilliseconds (it is held): the calling thread writes the recovery file as a fatal
 // end in another thread does, from the ending's memory and watched, says so, and ends the
 // program by the signal. Reason is "Ended by SIGTERM", say.
