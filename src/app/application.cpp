@@ -9,6 +9,7 @@
 #include "app/numeric_locale.h"
 #include "app/recovery_file.h"
 #include "app/side_windows.h"
+#include "app/signal_ending.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "core/text_formats.h"

@@ -43,7 +43,6 @@
 #include <QObject>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -237,23 +236,6 @@ std::string ViewsAndGridText() {
     return out.str();
 }
 
-}  // namespace
-
-namespace {
-std::atomic<int> problemFileWrites{0};
-}  // namespace
-
-bool ProblemFileBeingWritten() { return problemFileWrites.load() > 0; }
-
-namespace {
-
-struct s_ProblemFileWriting {
-    s_ProblemFileWriting() { ++problemFileWrites; }
-    ~s_ProblemFileWriting() { --problemFileWrites; }
-    s_ProblemFileWriting(const s_ProblemFileWriting&) = delete;
-    s_ProblemFileWriting& operator=(const s_ProblemFileWriting&) = delete;
-};
-
 bool WriteViewsAndGrid(std::FILE* file) {
     const std::string text = ViewsAndGridText();
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
@@ -281,7 +263,6 @@ bool WriteProblemApart(e_WrittenFor writtenFor, s_FileWrite* write, std::FILE* t
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
                               fs::path& written, const fs::path& modeOf) {
     if (path.empty()) return false;
-    const s_ProblemFileWriting writing;
     s_FileWrite write{
         DocumentFileNameFor(path, documentExtension), WriteViewsAndGrid, modeOf, {}, {}};
     // The problem saved has a data set from now on, an empty one when it had none.
@@ -295,7 +276,6 @@ bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path
                               fs::path& written, const fs::path& modeOf,
                               const std::optional<Cpp_SafeOutputFile::s_FileState>& held) {
     if (path.empty()) return false;
-    const s_ProblemFileWriting writing;
     s_FileWrite write{path, WriteViewsAndGrid, modeOf, newName, {}};
     write.held = held;
     const bool ok = WriteProblemApart(e_WrittenFor::Recovery, &write, nullptr);

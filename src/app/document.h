@@ -78,11 +78,6 @@ bool WriteRecoveryProblemFile(
     std::filesystem::path& written, const std::filesystem::path& modeOf = {},
     const std::optional<Cpp_SafeOutputFile::s_FileState>& held = std::nullopt);
 
-// Whether a SavePreprocessorDataFile or WriteRecoveryProblemFile is under way (a save, in the
-// main thread): the ending of
-// another thread waits for it rather than write a recovery file beside it. Read from any thread.
-bool ProblemFileBeingWritten();
-
 // The text a save of the problem open now would write: the views, the snap grid and the current
 // data set in the document form. Empty when it cannot be written.
 std::string SavedDocumentText();

@@ -59,18 +59,12 @@ pthread_t mainThread{};
 // recovery file.
 MainThreadHandOver fatalHandOver;
 
-// Set by the first end; a second end in the same thread (in the writing) ends the program at
-// once, one in another thread waits for the first to end it.
-std::atomic<bool> ending{false};
-std::atomic<pthread_t> endingThread{};
-// Set by whichever thread writes the recovery file, so that only one does.
-std::atomic<bool> writingClaimed{false};
+// Who began the ending, who writes its recovery file and what the program ends by (the fatal
+// signal, SIGABRT for an exception, or the status of an exit()) are platform::ending_state's: a
+// second end in the thread that began it (in the writing) ends the program at once, one in
+// another thread waits for the first to end it.
 // What ended the program, for the main thread to write the recovery file with.
 char handedReason[512];
-// The signal the program ends by: the fatal signal, or SIGABRT for an exception.
-std::atomic<int> endingSignal{SIGABRT};
-// The status the program ends with when exit() or quick_exit() ended it; -1 when a signal did.
-std::atomic<int> endingStatus{-1};
 // Set when Qt said that the connection to the display broke: the exit() that follows is
 // the display's loss.
 std::atomic<bool> displayLost{false};
@@ -89,11 +83,7 @@ bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
 
 // The writing of the recovery file is this thread's from now on, unless another thread took it:
 // the one claim that both the signal ending and the fatal ending make.
-bool ClaimWriting(bool inMainThread) {
-    if (writingClaimed.exchange(true)) return false;
-    platform::TakeEndingWriting(inMainThread);
-    return true;
-}
+bool ClaimWriting(bool inMainThread) { return platform::TakeEndingWriting(inMainThread); }
 
 bool InMainThread() { return pthread_equal(pthread_self(), mainThread) != 0; }
 
@@ -123,11 +113,14 @@ void SetDefaultAction(int signal) {
 }
 
 // Ends the program by the signal as it would have ended without this ending: the signal's
-// earlier action comes back and the signal is raised again.
+// earlier action comes back and the signal is raised again. One ignored when the program started
+// that the program took (its own fault or raise()) ends it by the signal's default action: the
+// ignored action would let it go on without input, with nothing left to do. In a forked child
+// the earlier action comes back whatever it was.
 void EndAs(int signal) {
     bool restored = false;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
-        if (kFatalSignals[i] == signal && installed) {
+        if (kFatalSignals[i] == signal && installed && (!ignoredAtStart[i] || !InOwnProcess())) {
             sigaction(signal, &previousFatalActions[i], nullptr);
             restored = true;
         }
@@ -143,8 +136,8 @@ void EndAs(int signal) {
 
 // Ends the program as the first end decided: with the status of its exit(), else by its signal.
 [[noreturn]] void EndNow() {
-    if (const int status = endingStatus.load(); status >= 0) ::_exit(status);
-    const int signal = endingSignal.load();
+    if (const int status = platform::EndingStatus(); status >= 0) ::_exit(status);
+    const int signal = platform::EndingSignal();
     EndAs(signal);
     ::_exit(128 + signal);
 }
@@ -248,27 +241,17 @@ void UseEndingMemory() {
     UseEndingMemoryInThisThread(reserve, bytes);
 }
 
-enum class e_Claim { First, Again, Other };
+using e_Claim = platform::e_EndingClaim;
 
 // The first end claims the ending, with the signal or the exit status (not -1) it ends by.
-e_Claim Claim(int signal, int status = -1) {
-    if (!ending.exchange(true)) {
-        platform::BeginEnding();
-        endingSignal.store(signal);
-        endingStatus.store(status);
-        endingThread.store(pthread_self());
-        return e_Claim::First;
-    }
-    return pthread_equal(endingThread.load(), pthread_self()) != 0 ? e_Claim::Again
-                                                                   : e_Claim::Other;
-}
+e_Claim Claim(int signal, int status = -1) { return platform::ClaimEnding(signal, status); }
 
 // Starts the line that says what became of the unsaved changes: after "dravonet: " when the
 // reason had a line of its own (a fatal end), after the reason when an exit() ended the program,
 // whose one line says both.
 void SayLead(const char* reason) {
     Say("dravonet: ");
-    if (endingStatus.load() < 0) return;
+    if (platform::EndingStatus() < 0) return;
     Say(reason);
     Say("; ");
 }
@@ -283,7 +266,7 @@ void WriteRecovery(const char* reason) {
     }
     MainFrame* frame = TheMainFrame();
     const bool modified = frame != nullptr && frame->Doc().IsModified();
-    if (!modified && endingStatus.load() >= 0) {
+    if (!modified && platform::EndingStatus() >= 0) {
         SayLead(reason);
         Say("there were no unsaved changes.\n");
     }
@@ -293,15 +276,18 @@ void WriteRecovery(const char* reason) {
     try {
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason);
         // Nothing to keep, or no place took it (WriteRecoveryFile said so).
-        if (written.empty()) return;
-        SayLead(reason);
-        const std::string text = "the unsaved changes were written to the recovery file " +
-                                 written.string() + "; the next start offers them.\n";
-        Say(text.c_str());
+        if (!written.empty()) {
+            SayLead(reason);
+            const std::string text = "the unsaved changes were written to the recovery file " +
+                                     written.string() + "; the next start offers them.\n";
+            Say(text.c_str());
+        }
     } catch (...) {
         SayLead(reason);
         Say("the unsaved changes could not be kept: writing the recovery file failed.\n");
     }
+    // Written: the program ends now, and the watchdog has nothing more to watch.
+    ::alarm(0);
 }
 
 // Whether there is something to write: a problem with unsaved changes, no open under way.
@@ -335,7 +321,7 @@ void WriteRecoveryFromAnyThread(const char* reason) {
 }
 
 void WriteRecoveryAndSay(const char* reason) {
-    if (endingStatus.load() < 0) {
+    if (platform::EndingStatus() < 0) {
         Say("dravonet: ");
         Say(reason);
         Say(".\n");
@@ -457,9 +443,6 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
     EndAs(signal);
 }
 
-// Set when the signal ending took the writing of the recovery file.
-std::atomic<bool> writtenOnSignal{false};
-
 // Whether the connection to the X server is broken (the platform is xcb, whose library is
 // loaded then): Xlib's handler of the lost connection calls exit() without a word through Qt.
 bool XConnectionBroken() {
@@ -518,7 +501,7 @@ void EndOnExit(const char* call, int status) {
         std::snprintf(reason, sizeof reason, "The connection to the display was lost");
     else
         std::snprintf(reason, sizeof reason, "Ended by %s in a library", call);
-    if (writtenOnSignal.load()) {
+    if (platform::WrittenOnSignal()) {
         SayLead(reason);
         Say("the program was ending on a signal, which wrote the recovery file.\n");
     } else {
@@ -534,6 +517,23 @@ void EndOnExit(const char* call, int status) {
 void OnExitHandlers(int status, void*) {
     if (installed.load() && !InOwnProcess()) ::_exit(status);
     EndOnExit("exit()", 1);
+}
+
+// In a child that a library forked: ends it with its status before any exit handler runs, those
+// registered after the handlers were set up too (a library loaded since, a function-local static
+// constructed since: Qt's D-Bus waits there for a thread that did not survive the fork).
+void EndTheForkedChild(int status, void*) {
+    if (installed.load() && !InOwnProcess()) ::_exit(status);
+}
+
+// In the child of a fork: registers EndTheForkedChild there, the last exit handler, which so runs
+// first, however the child ends through the C library (error(), err(), a return from a forked
+// main). It allocates; glibc makes its allocator whole in the child before the fork handlers run.
+// What it cannot make whole is the exit handlers' own lock, taken for a moment by a thread that
+// registers one as another forks: rare, and then the child waits where it would have waited in
+// its exit handlers anyway.
+void RegisterTheChildsEnd() {
+    if (installed.load() && !InOwnProcess()) ::on_exit(EndTheForkedChild, nullptr);
 }
 
 // The C library's exit() and quick_exit(), which the program's own call on: resolved when the
@@ -558,21 +558,15 @@ bool TakeRecoveryWritingOnSignal() {
         return true;
     }
     if (!ClaimWriting(true)) return false;
-    writtenOnSignal = true;
+    platform::NoteWrittenOnSignal();
     return true;
 }
 
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
-    if (handOver.Hand(byte, kHandOverMilliseconds)) return true;
-    // A save under way in the main thread is left to end (no recovery file is written beside
-    // it, and the save does not go on after one), half a minute at most; the main thread then
-    // has the hand-over's time again to take the ending.
-    bool saving = false;
-    for (int waited = 0; ProblemFileBeingWritten() && waited < kWatchdogSeconds * 10; ++waited) {
-        saving = true;
-        if (handOver.WaitForAnswer(100)) return true;
-    }
-    return saving && handOver.WaitForAnswer(kHandOverMilliseconds);
+    // A save under way in the main thread (held in its flush to a busy disk, say) is not waited
+    // for: it cannot put its file in place once the ending writes, and a logout kills a program
+    // that takes longer than seconds to end.
+    return handOver.Hand(byte, kHandOverMilliseconds);
 }
 
 bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }
@@ -604,14 +598,13 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     ownProcess = ::getpid();
     mainThread = pthread_self();
     platform::ResetEnding();
-    ending = false;
-    writingClaimed = false;
-    writtenOnSignal = false;
     displayLost = false;
-    endingSignal = SIGABRT;
-    endingStatus = -1;
     // Among the last handlers registered: run before the most of them.
     ::on_exit(OnExitHandlers, nullptr);
+    // A fork handler stays for the life of the process: set up once.
+    static const bool forkHandlerSet =
+        ::pthread_atfork(nullptr, nullptr, RegisterTheChildsEnd) == 0;
+    (void)forkHandlerSet;
     messageHandlerBeforeEnding = qInstallMessageHandler(NoteDisplayLoss);
     fatalHandOver.Open(parent, [](char) { OnHandOver(); });
     previousTerminate = std::set_terminate(OnTerminate);

@@ -43,13 +43,17 @@
 // that fails to start between fork() and exec(), from any thread, or by clone() or vfork())
 // inherits them, and there each does what it would have done without them, as a child of a
 // program of several threads may: exit() and quick_exit() end it at once with their status
-// (_exit: the program's exit handlers and static objects belong to the parent), a fatal signal
+// (_exit: the program's exit handlers and static objects belong to the parent), and so does an
+// exit from within the C library (error(), err(), a return from a forked main) before any exit
+// handler runs, one registered after the handlers were set up included (a fork handler registers
+// the child's end, last and so first to run), a fatal signal
 // takes its action from before and is raised again, std::terminate calls the handler from before
 // (else abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
 // child writes no recovery file, removes none of the program's files and says nothing; the
 // running program never hears of its end. A fatal signal that was ignored when the program
-// started and is sent by another process stays ignored (a fault or abort() of the program's own
-// cannot be ignored, and ends it as above).
+// started and is sent by another process stays ignored (a fault, abort() or raise() of the
+// program's own cannot be ignored: it ends the program as above, by the signal's default action
+// once the recovery file is written).
 
 #include <array>
 #include <csignal>
@@ -69,7 +73,7 @@ inline constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
 // recovery file before it writes it itself.
 inline constexpr int kHandOverMilliseconds = 2000;
 
-// An end by signal (app/recovery_file.h) that the main thread did not take within
+// An end by signal (app/signal_ending.h) that the main thread did not take within
 // kHandOverMilliseconds (it is held): the calling thread writes the recovery file as a fatal
 // end in another thread does, from the ending's memory and watched, says so, and ends the
 // program by the signal. Reason is "Ended by SIGTERM", say.
@@ -81,9 +85,8 @@ inline constexpr int kHandOverMilliseconds = 2000;
 bool TakeRecoveryWritingOnSignal();
 
 // In a thread other than the main one: hands the ending over to the main thread's event loop and
-// waits kHandOverMilliseconds for it to take it; while a save of the problem is under way in the
-// main thread, for as long as it lasts (half a minute at most) and then that time again. True
-// when the main thread took it.
+// waits kHandOverMilliseconds for it to take it, also while a save of the problem is under way
+// there (its file is not put in place once the ending writes). True when the main thread took it.
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte);
 
 class FatalEnding {

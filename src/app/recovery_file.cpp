@@ -1,12 +1,8 @@
 #include "app/recovery_file.h"
 
 #include "app/document.h"
-#include "app/ending_input_guard.h"
-#include "app/fatal_ending.h"
 #include "app/main_frame.h"
-#include "app/main_thread_hand_over.h"
 #include "app/palette_bar.h"
-#include "app/read_ending.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
@@ -15,13 +11,9 @@
 #include "platform/state_reset.h"
 #include "platform/user_folders.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,10 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <pthread.h>
 #include <sys/file.h>
-#include <sys/mman.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -61,29 +50,6 @@ constexpr const char* kRecoveryPart = ".recovery";
 constexpr std::size_t kLongestNameBeside = 255 - 64;
 // The part of a document's name kept in a shortened recovery name, in bytes.
 constexpr std::size_t kShortenedStem = 100;
-
-// Enough for the writing of the recovery file of a problem of 1e5 points (a quarter of it is),
-// also by the fatal ending's memory, whose blocks are rounded up to powers of two.
-constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
-
-// The handler writes the signal's number into signalPipe[1]; the thread that handles the signals
-// reads it at signalPipe[0] and hands it over to the main thread, which answers that it took the
-// ending. Without that thread the handler hands it over itself, without waiting.
-int signalPipe[2] = {-1, -1};
-MainThreadHandOver signalHandOver;
-std::atomic<int> handlerTarget{-1};
-pthread_t handlingThread{};
-bool handlingThreadRuns = false;
-// Set by whichever of the main thread and the handling thread ends the program on a signal.
-std::atomic<bool> endingTaken{false};
-// The stack of the handling thread, which may write the recovery file.
-constexpr std::size_t kHandlingThreadStack = std::size_t{1} << 20;
-void* reserve = MAP_FAILED;
-std::array<struct sigaction, kEndingSignals.size()> previousEndingActions{};
-// Whether the handler was set for each: not for one ignored when the SignalEnding was made.
-std::array<bool, kEndingSignals.size()> handled{};
-// Set when a signal ends the program: an answer given meanwhile is not acted on.
-bool endingBySignal = false;
 
 // One recovery left by an ended run: the problem's file, its document (empty: untitled) and
 // the file that lists them (empty when the settings list it); once opened, the echo listing
@@ -128,101 +94,14 @@ std::optional<Cpp_SafeOutputFile::s_FileState> StillHeld(const fs::path& file) {
 
 void ResetRecoveryState() {
     accepted = {};
-    endingBySignal = false;
     while (!claims.empty()) Release(claims.begin()->first);
 }
 const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &ResetRecoveryState);
-
-// The process that set the handler up: a child that a library forks inherits the handler and
-// the pipe, but its signal is its own.
-std::atomic<pid_t> handlerProcess{0};
-
-// Only async-signal-safe work here: the ending begins (no more input is taken) and the number
-// goes down the pipe. In a forked child the signal takes its action from before once the handler
-// returns (by default it ends the child), and the running program never hears of it.
-void OnEndingSignal(int signal) {
-    const int saved = errno;
-    if (::getpid() != handlerProcess.load()) {
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-            if (kEndingSignals[i] == signal) sigaction(signal, &previousEndingActions[i], nullptr);
-        ::raise(signal);
-        errno = saved;
-        return;
-    }
-    platform::BeginEnding();
-    const char byte = static_cast<char>(signal);
-    [[maybe_unused]] auto n = ::write(handlerTarget.load(), &byte, 1);
-    errno = saved;
-}
 
 void Debug(const std::string& text) {
     if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
         std::fprintf(debug, "%s\n", text.c_str());
         std::fflush(debug);
-    }
-}
-
-const char* SignalName(int signal) {
-    switch (signal) {
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
-    case SIGINT: return "SIGINT";
-    default: return "a signal";
-    }
-}
-
-void EndOnSignal(int signal) {
-    endingBySignal = true;
-    // A file being read has only half made the problem: the read is stopped, which puts the
-    // problem open before back, and the ending waits for it.
-    if (StopReadForEnding()) {
-        QTimer::singleShot(50, [signal] { EndOnSignal(signal); });
-        return;
-    }
-    if (MainFrame* frame = TheMainFrame(); frame != nullptr && TakeRecoveryWritingOnSignal()) {
-        try {
-            WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
-        } catch (...) {
-            std::fprintf(stderr,
-                         "dravonet: Ended by %s; the unsaved changes could not be kept: "
-                         "writing the recovery file failed.\n",
-                         SignalName(signal));
-        }
-    }
-    // Every event loop ends, a dialog's included, and no new one starts.
-    QCoreApplication::exit(0);
-}
-
-// In the main thread, from its event loop: a signal handed over, taken unless the handling
-// thread took it.
-void TakeEndingSignal(char signal) {
-    if (endingTaken.exchange(true)) return;
-    signalHandOver.Answer();
-    EndOnSignal(signal);
-}
-
-// The thread that handles the signals: each one goes to the main thread, which owns the problem
-// and ends the program from its event loop (a dialog's included). When the main thread does not
-// take it within the hand-over time (it is held: in a wait, say), this thread writes the
-// recovery file itself and ends the program. A zero byte stops the thread.
-void* HandleEndingSignals(void*) {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : kEndingSignals) sigaddset(&ending, signal);
-    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
-    for (;;) {
-        char byte = 0;
-        const ssize_t n = ::read(signalPipe[0], &byte, 1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || byte == 0) return nullptr;
-        // A second signal while the first one's ending waits for an open adds nothing.
-        if (endingTaken.load()) continue;
-        if (HandOverToTheMainThread(signalHandOver, byte)) continue;
-        if (!endingTaken.exchange(true)) {
-            char reason[32] = "Ended by ";
-            std::strncat(reason, SignalName(byte), sizeof reason - std::strlen(reason) - 1);
-            EndBySignalInThisThread(byte, reason);
-        }
     }
 }
 
@@ -858,7 +737,7 @@ bool OfferRecoveryFile(MainFrame& frame) {
                      "The program was ended with unsaved changes to " + name +
                          ".  They were written to " + recovery.file.string() + ".  Open them now?");
         // Ended while asking: the answer is not acted on, and the next start asks again.
-        if (endingBySignal) return false;
+        if (EndingBySignal()) return false;
         if (!open) {
             Unlist(recovery);
             ShowMessageByKind("dravonet4",
@@ -903,79 +782,6 @@ bool OfferRecoveryFile(MainFrame& frame) {
         return true;
     }
     return false;
-}
-
-void ReleaseRecoveryReserve() {
-    if (reserve == MAP_FAILED) return;
-    ::munmap(reserve, kReserveBytes);
-    reserve = MAP_FAILED;
-}
-
-void* TakeRecoveryReserve(std::size_t& bytes) {
-    bytes = kReserveBytes;
-    void* taken = reserve == MAP_FAILED ? nullptr : reserve;
-    reserve = MAP_FAILED;
-    return taken;
-}
-
-SignalEnding::SignalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared()) {
-    platform::ResetEnding();
-    // Address space only: nothing is touched.
-    reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                     -1, 0);
-    endingTaken = false;
-    handlerProcess = ::getpid();
-    if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
-    handlerTarget = signalHandOver.HandingEnd();
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
-        pthread_attr_t attributes;
-        pthread_attr_init(&attributes);
-        pthread_attr_setstacksize(&attributes, kHandlingThreadStack);
-        handlingThreadRuns =
-            pthread_create(&handlingThread, &attributes, HandleEndingSignals, nullptr) == 0;
-        pthread_attr_destroy(&attributes);
-        if (handlingThreadRuns) {
-            handlerTarget = signalPipe[1];
-        } else {
-            ::close(signalPipe[0]);
-            ::close(signalPipe[1]);
-            signalPipe[0] = signalPipe[1] = -1;
-        }
-    }
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        // One ignored when the program started stays so, in the program and in its children.
-        sigaction(kEndingSignals[i], nullptr, &previousEndingActions[i]);
-        handled[i] = (previousEndingActions[i].sa_flags & SA_SIGINFO) != 0 ||
-                     previousEndingActions[i].sa_handler != SIG_IGN;
-        if (handled[i]) sigaction(kEndingSignals[i], &action, nullptr);
-    }
-}
-
-bool EndingBySignal() { return endingBySignal; }
-
-SignalEnding::~SignalEnding() {
-    endingBySignal = false;
-    platform::ResetEnding();
-    ReleaseRecoveryReserve();
-    if (!signalHandOver.IsOpen()) return;
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        if (handled[i]) sigaction(kEndingSignals[i], &previousEndingActions[i], nullptr);
-    if (handlingThreadRuns) {
-        const char stop = 0;
-        [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &stop, 1);
-        pthread_join(handlingThread, nullptr);
-        handlingThreadRuns = false;
-        for (int& end : signalPipe) {
-            ::close(end);
-            end = -1;
-        }
-    }
-    handlerTarget = -1;
-    signalHandOver.Close();
 }
 
 }  // namespace app

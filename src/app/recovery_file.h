@@ -1,25 +1,19 @@
 #pragma once
-// Ending the program by a signal (SIGTERM at a logout or from `kill`, SIGHUP when the terminal
-// goes, SIGINT from Ctrl+C) without a question that nobody can answer: unsaved changes are
-// written to a recovery file first, and the next start offers to open it.
+// The recovery file that an ending writes the unsaved changes to (app/signal_ending.h,
+// app/fatal_ending.h): where it goes, how it is listed, and how the next start offers it.
 //
-//     SignalEnding ending(&application);   // for the life of the event loop
+//     WriteRecoveryFile(doc, "Ended by SIGTERM");   // at the ending
 //     ...
-//     OfferRecoveryFile(frame);            // at the next start, once the frame is up
+//     OfferRecoveryFile(frame);                     // at the next start, once the frame is up
 
-#include <array>
-#include <csignal>
-#include <cstddef>
+#include "app/signal_ending.h"
+
 #include <filesystem>
-#include <memory>
 #include <string>
-
-class QObject;
 
 namespace app {
 
 class CDravonetDoc;
-class EndingInputGuard;
 class MainFrame;
 
 // Where the problem of a document goes: beside it as NAME.recovery.preinput-kliven, or, for an
@@ -62,46 +56,5 @@ void SayRecoveryLost(const char* cause);
 // the listing as it was. The temporary file that a save of a listed recovery's document left when
 // the program was ended during it is removed. True when one was opened.
 bool OfferRecoveryFile(MainFrame& frame);
-
-// True from a signal that ends the program until its SignalEnding goes: what is under way
-// stops without acting on answers, and nothing new starts.
-bool EndingBySignal();
-
-// Gives back the memory SignalEnding set aside (nothing when there is none). Only a system call:
-// usable in a signal handler.
-void ReleaseRecoveryReserve();
-
-// Hands the memory SignalEnding set aside (address space, mapped inaccessible) to the caller,
-// which unmaps it: its address and length, or null when there is none. Usable in a signal
-// handler.
-void* TakeRecoveryReserve(std::size_t& bytes);
-
-// The signals that end the program this way.
-inline constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
-
-// Catches the ending signals for its lifetime. The handler only writes the signal's number to a
-// pipe, which a thread of its own reads and hands to the main thread; the event loop then writes
-// the recovery file of the main frame's document and ends the program without asking, whether
-// the writing succeeded or not. When the main thread does not take it within two seconds (it is
-// held), that thread writes the recovery file itself and ends the program by the signal
-// (app/fatal_ending.h), so that a signal ends the program within seconds whatever the main
-// thread waits for. The previous handlers come back when it is destroyed. It sets some address
-// space aside, given back when a recovery file is written, so that the writing finds memory when
-// the program ran out of it.
-// An ending signal that was ignored when it was made (`nohup dravonet`, a shell's background
-// job) stays ignored, in the program and in the children that libraries fork. The handler acts
-// only in the process that made the SignalEnding: in a child that a library forks, an ending
-// signal takes its action from before (it ends the child by default), and the running program
-// never hears of it.
-class SignalEnding {
-public:
-    explicit SignalEnding(QObject* parent);
-    ~SignalEnding();
-    SignalEnding(const SignalEnding&) = delete;
-    SignalEnding& operator=(const SignalEnding&) = delete;
-
-private:
-    std::shared_ptr<EndingInputGuard> inputGuard_;
-};
 
 }  // namespace app

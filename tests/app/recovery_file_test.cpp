@@ -41,6 +41,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <err.h>
 #include <error.h>
 #include <fcntl.h>
 #include <fstream>
@@ -459,6 +461,23 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
                                                       ".  They will not be offered again."}));
 }
 
+// The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
+// second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
+// than this.
+constexpr double kEndsAtOnce = 8.0;
+
+// What stderr says of the unsaved changes written to the recovery file.
+std::string WrittenText(const fs::path& file) {
+    return "dravonet: the unsaved changes were written to the recovery file " + file.string() +
+           "; the next start offers them.\n";
+}
+
+// What stderr says of an end by the ending signal in the main thread that wrote file.
+std::string EndedBySignalText(int signal, const fs::path& file) {
+    return "dravonet: Ended by SIG" + std::string(::sigabbrev_np(signal)) + ".\n" +
+           WrittenText(file);
+}
+
 // Starts a child process of the started program that ends by `end`, run once its event loop
 // runs, with the program's ending handlers in place and its stderr in log; its process id.
 // beforeHandlers, when given, runs in the child before the handlers are set up (the signals'
@@ -516,8 +535,9 @@ int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)(),
 // instance of 'std::bad_alloc'", and the unsaved changes were lost. An end that no handler of
 // the program catches, in a thread of its own or in the main thread, writes the recovery file as
 // SIGTERM does, says on stderr what ended the program and where the changes went, and ends the
-// program as it would have ended; the next start offers the recovery. Each end runs in a child
-// process of the started program.
+// program as it would have ended; the next start offers the recovery. So does an ending signal
+// that the main thread takes, which said nothing on stderr. Each end runs in a child process of
+// the started program.
 TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -526,7 +546,7 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         const char* name;
         void (*end)();
         int signal;        // that ends the child; 0: it exits
-        const char* said;  // on stderr; none for SIGTERM's end, which is expected
+        const char* said;  // on stderr
     } cases[] = {
         {"no-memory",
          [] { std::thread([] { UseUpTheMemory(), throw std::bad_alloc(); }).detach(); }, SIGABRT,
@@ -536,7 +556,8 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         {"main-abort", [] { std::abort(); }, SIGABRT, "Ended by SIGABRT (abort)"},
         {"thread-fault", [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV,
          "Ended by SIGSEGV (a bad memory access)"},
-        {"no-memory-sigterm", [] { UseUpTheMemory(), ::raise(SIGTERM); }, 0, nullptr},
+        {"no-memory-sigterm", [] { UseUpTheMemory(), ::raise(SIGTERM); }, 0, "Ended by SIGTERM"},
+        {"sigint", [] { ::raise(SIGINT); }, 0, "Ended by SIGINT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -550,11 +571,7 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         else
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_EQ(testsupport::ReadFile(log),
-                  c.said == nullptr
-                      ? std::string()
-                      : "dravonet: " + std::string(c.said) +
-                            ".\ndravonet: the unsaved changes were written to the recovery file " +
-                            file.string() + "; the next start offers them.\n");
+                  "dravonet: " + std::string(c.said) + ".\n" + WrittenText(file));
         EXPECT_NE(testsupport::ReadFile(file).find("CONstruction"), std::string::npos);
 
         // The next start.
@@ -570,8 +587,9 @@ fs::path g_savedDuringTheEnd;
 // and the unsaved changes lost. An exit() or quick_exit() of a library (Qt's on a lost
 // display), in the main thread or another, and one from within the C library (error(), caught
 // among the exit handlers) write the problem to the recovery file as a save writes it, once,
-// after a save under way, say so in one line and end the program at once with the status asked
-// for (1 for 0), never by a signal; the next start offers the recovery. With nothing unsaved the
+// within seconds also while a save is held in its flush to the disk (the end waited up to half a
+// minute for it), say so in one line and end the program at once with the status asked for (1
+// for 0), never by a signal; the next start offers the recovery. With nothing unsaved the
 // line says so; after the signal ending wrote the recovery file, none is written again. qFatal()
 // ends by abort(), as the fatal ending does. Each end runs in a child process of the started
 // program.
@@ -588,6 +606,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         const char* said;    // the program's words before what became of the changes
         bool unsaved;
         const char* kept = nullptr;  // what became of them; null: written by this end
+        bool afterSigterm = false;   // the signal ending wrote them before, and said so
     } cases[] = {
         {"main-exit", [] { std::exit(3); }, 3, "", "dravonet: Ended by exit(3) in a library; ",
          true},
@@ -623,8 +642,9 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
          1, "a library gave up\n", "dravonet: Ended by exit() in a library; ", true},
         {"qfatal", [] { qFatal("a library gave up"); }, 0, "a library gave up\n",
          "dravonet: Ended by SIGABRT (abort).\ndravonet: ", true},
-        // The thread's end waits for the save of the main thread, held longer than the main
-        // thread's 2 s to take the writing, which it then takes.
+        // A save of the main thread held in its flush to the disk (a busy disk, a server gone)
+        // does not hold the thread's end: after the main thread's 2 s to take the writing, the
+        // thread writes the recovery file itself, and the save's file is not put in place.
         {"exit-during-a-save",
          [] {
              Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
@@ -633,7 +653,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
                          .string()
                          .find(g_savedDuringTheEnd.filename().string()) != std::string::npos) {
                      std::thread([] { std::exit(1); }).detach();
-                     ::sleep(4);
+                     ::sleep(20);
                      const char text[] = "the save ended\n";
                      [[maybe_unused]] const ssize_t n = ::write(2, text, sizeof text - 1);
                  }
@@ -642,7 +662,10 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
              fs::path written;
              app::SavePreprocessorDataFile(g_savedDuringTheEnd, app::kDocumentExtension, written);
          },
-         1, "the save ended\n", "dravonet: Ended by exit(1) in a library; ", true},
+         1, "",
+         "dravonet: the main thread did not take the writing of the recovery file within 2 "
+         "seconds; the thread that ended writes it.\ndravonet: Ended by exit(1) in a library; ",
+         true},
         {"saved", [] { std::exit(1); }, 1, "", "dravonet: Ended by exit(1) in a library; ", false},
         // The signal ending wrote the recovery file; an exit() as the event loop ends writes none.
         {"exit-after-sigterm",
@@ -651,7 +674,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
              ::raise(SIGTERM);
          },
          1, "", "dravonet: Ended by exit(1) in a library; ", true,
-         "the program was ending on a signal, which wrote the recovery file.\n"},
+         "the program was ending on a signal, which wrote the recovery file.\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -663,7 +686,11 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (std::string(c.name) + "-saved"),
                                                   app::kDocumentExtension, asSaved));
         frame.Doc().SetModifiedFlag(c.unsaved);
+        const auto began = std::chrono::steady_clock::now();
         const int status = EndInAChild(frame, log, c.end);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+                  kEndsAtOnce);
+        EXPECT_FALSE(fs::exists(g_savedDuringTheEnd));
         if (c.status == 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
         else
@@ -672,7 +699,9 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
                            file.string() + "; the next start offers them.\n";
         if (!c.unsaved) kept = "there were no unsaved changes.\n";
         if (c.kept != nullptr) kept = c.kept;
-        EXPECT_EQ(testsupport::ReadFile(log), std::string(c.before) + c.said + kept);
+        EXPECT_EQ(testsupport::ReadFile(log),
+                  (c.afterSigterm ? EndedBySignalText(SIGTERM, file) : std::string(c.before)) +
+                      c.said + kept);
         // Written once: no second recovery file beside the first.
         EXPECT_FALSE(
             fs::exists(work.Path() / (std::string(c.name) + ".recovery-2.preinput-kliven")));
@@ -916,13 +945,18 @@ TEST_F(RecoveryTest, InstancesEndingTogetherEachKeepTheirOwnRecovery) {
             kept.push_back(testsupport::ReadFile(file));
             written.emplace_back(document, file);
         }
+        // Each says where its own changes went.
+        for (int i = 0; i < kInstances; ++i) {
+            const auto own = std::find(kept.begin(), kept.end(), texts[i]);
+            ASSERT_NE(own, kept.end());
+            EXPECT_EQ(
+                testsupport::ReadFile(work.Path() / ("instance-" + std::to_string(i) + ".stderr")),
+                EndedBySignalText(SIGTERM,
+                                  written[static_cast<std::size_t>(own - kept.begin())].second));
+        }
         std::sort(texts.begin(), texts.end());
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(kept, texts);
-        for (int i = 0; i < kInstances; ++i)
-            EXPECT_EQ(
-                testsupport::ReadFile(work.Path() / ("instance-" + std::to_string(i) + ".stderr")),
-                "");
 
         // The next start offers each.
         ExpectTheNextStartOffers(frame, started.fakes, written);
@@ -1180,11 +1214,6 @@ struct s_ChildEnd {
     std::string said;
 };
 
-// The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
-// second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
-// than this.
-constexpr double kEndsAtOnce = 8.0;
-
 // Holds the children's ends until the parent waits for them all: the parent's work until then
 // (starting the other children, seconds on busy cores under the sanitizers) and each child's own
 // start must not count in the time of an end. Opened, or gone, it lets them go.
@@ -1335,11 +1364,6 @@ std::string EndedText(int signal) {
     case SIGBUS: return "dravonet: Ended by SIGBUS (a bad memory access).\n";
     default: return "";
     }
-}
-
-std::string WrittenText(const fs::path& file) {
-    return "dravonet: the unsaved changes were written to the recovery file " + file.string() +
-           "; the next start offers them.\n";
 }
 
 // Regression: a fatal signal while the allocator's lock was held (glibc aborts from inside
@@ -1664,19 +1688,41 @@ struct s_LibraryChild {
 s_LibraryChild g_libraryChild;
 constexpr char kKeptText[] = "written by the running program\n";
 
+// An exit handler of a library that comes after the program's handlers (a function-local static,
+// as Qt's D-Bus has): in a child it would wait for a thread that did not survive the fork; here
+// it notes where it ran.
+struct s_LateLibraryStatic {
+    ~s_LateLibraryStatic() {
+        std::ofstream(g_libraryChild.status.string() + ".late", std::ios::app)
+            << (::getpid() == owner ? "the program\n" : "a forked child\n");
+    }
+    pid_t owner = ::getpid();
+};
+
+// Ends the calling process as a return from main does: exit(status) called from within the C
+// library, which no replacement of exit() sees.
+[[noreturn]] void ReturnAsFromMain(int status) {
+    using Exit = void (*)(int);
+    reinterpret_cast<Exit>(::dlsym(RTLD_NEXT, "exit"))(status);
+    ::_exit(98);
+}
+
 // In the running program (a child of the test's, with unsaved changes): with a file of its own
 // being written by a static object (its text still in the stream's buffer), a library forks a
 // child from the main thread or another and the child ends as g_libraryChild says; the event loop
 // runs on until it has ended (the pipe that only it holds closes), the file is put in place, the
 // child's status and whether the file was are written, and the program ends by exit(1).
 void EndAfterALibrarysChild() {
+    static s_LateLibraryStatic late;
     static Cpp_SafeOutputFile kept;
     if (!kept.Open(g_libraryChild.kept)) ::_exit(91);
     std::fputs(kKeptText, kept.File());
     int gone[2];
     if (::pipe2(gone, O_CLOEXEC) != 0) ::_exit(90);
     pid_t pid = -1;
+    static std::chrono::steady_clock::time_point forked;
     const auto start = [&pid, gone] {
+        forked = std::chrono::steady_clock::now();
         pid = ::fork();
         if (pid != 0) return;
         ::close(gone[0]);
@@ -1694,8 +1740,10 @@ void EndAfterALibrarysChild() {
         ended->setEnabled(false);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - forked).count();
         const bool committed = kept.Commit();
-        std::ofstream(g_libraryChild.status) << status << ' ' << committed;
+        std::ofstream(g_libraryChild.status) << status << ' ' << committed << ' ' << seconds;
         std::exit(1);
     });
 }
@@ -1706,12 +1754,16 @@ void EndAfterALibrarysChild() {
 // ended by SIGABRT; from the main thread the child wrote a recovery file of the program that went
 // on, said so, and the next start offered it. Then its exit() ran the C library's, whose exit
 // handlers and static destructors, the running program's, ended the one-thread copy by SIGABRT
-// ("pure virtual method called") and removed the program's temporary files by name. In a child
-// forked from either thread, exit(), quick_exit(), the C library's exit (error()), a fatal
-// signal, abort(), an ending signal and std::terminate end the child as a child (exit() with its
-// status at once), and it writes and removes no file and says nothing; the running program goes
-// on, the file it was writing is whole, and its own end writes the one recovery file, as a save
-// writes the problem, and says so. Each runs in a child process of the started program.
+// ("pure virtual method called") and removed the program's temporary files by name. And an exit
+// from within the C library (error(), err()) ran the exit handlers registered after the
+// program's (Qt's D-Bus waited there for a thread that did not survive the fork: the child never
+// ended, and the main thread that waited for it froze the window). In a child forked from either
+// thread, exit(), quick_exit(), the C library's exit (error(), err(), a return from a forked
+// main), a fatal signal, abort(), an ending signal and std::terminate end the child as a child
+// (an exit with its status at once, no exit handler run, a library's later one included), and it
+// writes and removes no file and says nothing; the running program goes on, the file it was
+// writing is whole, and its own end writes the one recovery file, as a save writes the problem,
+// and says so. Each runs in a child process of the started program.
 TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgramGoesOn) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -1719,9 +1771,10 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
     const struct {
         const char* name;
         void (*end)();
-        int status;        // the library's child's exit status; 0: a signal ends it
-        int signal;        // that ends it
-        const char* said;  // on its stderr
+        int status;          // the library's child's exit status; 0: a signal ends it
+        int signal;          // that ends it
+        const char* said;    // on its stderr
+        bool named = false;  // after the program's name
     } ends[] = {
         {"exit", [] { std::exit(3); }, 3, 0, ""},
         {"quick-exit", [] { std::quick_exit(3); }, 3, 0, ""},
@@ -1731,6 +1784,13 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
              error(3, 0, "a helper did not start");
          },
          3, 0, "a helper did not start\n"},
+        {"err",
+         [] {
+             errno = ENOENT;
+             err(3, "a helper did not start");
+         },
+         3, 0, "a helper did not start: No such file or directory\n", true},
+        {"main-return", [] { ReturnAsFromMain(4); }, 4, 0, ""},
         {"fault", [] { ::raise(SIGSEGV); }, 0, SIGSEGV, ""},
         {"abort", [] { std::abort(); }, 0, SIGABRT, ""},
         {"sigterm", [] { ::raise(SIGTERM); }, 0, SIGTERM, ""},
@@ -1758,8 +1818,13 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
 
             int childStatus = -1;
             bool committed = false;
-            std::ifstream(g_libraryChild.status) >> childStatus >> committed;
+            double seconds = 60;
+            std::ifstream(g_libraryChild.status) >> childStatus >> committed >> seconds;
             EXPECT_TRUE(committed);
+            EXPECT_LT(seconds, 1.0);
+            // The library's exit handler that came after the program's never ran.
+            EXPECT_FALSE(fs::exists(g_libraryChild.status.string() + ".late"))
+                << testsupport::ReadFile(g_libraryChild.status.string() + ".late");
             EXPECT_EQ(testsupport::ReadFile(g_libraryChild.kept), kKeptText);
             if (e.signal != 0)
                 EXPECT_TRUE(WIFSIGNALED(childStatus) && WTERMSIG(childStatus) == e.signal)
@@ -1767,7 +1832,8 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
             else
                 EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == e.status)
                     << childStatus;
-            EXPECT_EQ(testsupport::ReadFile(g_libraryChild.log), e.said);
+            EXPECT_EQ(testsupport::ReadFile(g_libraryChild.log),
+                      (e.named ? std::string(program_invocation_short_name) + ": " : "") + e.said);
             ExpectItsOwnExitWroteTheRecovery(status, c);
             EXPECT_FALSE(fs::exists(work.Path() / (name + ".recovery-2.preinput-kliven")));
 
@@ -1835,8 +1901,9 @@ void GiveInput(QWidget* box = nullptr) {
     }
 }
 
-// A save whose flush to the disk holds the main thread 3 s, longer than the 2 s in which it
-// takes an ending: SIGTERM comes in it, then the user's input.
+// A save whose flush to the disk holds the main thread 20 s (a busy disk, a network server
+// gone), far longer than the 2 s in which it takes an ending: SIGTERM comes in it, then the
+// user's input.
 void SaveHeldWhenTheSignalComes() {
     g_recorder = new InputRecorder(g_heldMain.taken);
     Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
@@ -1845,7 +1912,7 @@ void SaveHeldWhenTheSignalComes() {
             ::kill(::getpid(), SIGTERM);
             while (!platform::EndingBegun()) ::usleep(1000);
             GiveInput();
-            ::sleep(3);
+            ::sleep(20);
         }
         return ::fsync(fd);
     });
@@ -1900,10 +1967,12 @@ void MainComesBackWhileAnotherThreadWrites() {
 // no file while stderr said the changes were kept; the main thread that came back to its event
 // loop while another thread wrote took clicks and edits and saved; and a save whose "Use more
 // decimals?" was up when SIGTERM came went on after the recovery file was written, and wrote the
-// document with an answer the user never gave. Once an ending began no input is taken; the
-// signal's ending waits for a save under way, as a fault's does; nothing interrupted by the
-// ending writes a file; and a main thread that comes back while another thread writes the
-// recovery file waits until the program ends. Each in a child process of the started program.
+// document with an answer the user never gave. Then the signal's ending waited for a save held
+// in its flush to the disk, half a minute at most, and a logout kills a program that takes that
+// long. Once an ending began no input is taken; an ending ends within seconds, also while a save
+// is held (whose file is then not put in place); nothing interrupted by the ending writes a
+// file; and a main thread that comes back while another thread writes the recovery file waits
+// until the program ends. Each in a child process of the started program.
 TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -1923,32 +1992,33 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         const char* name;
         void (*end)();
         void (*anotherThreadsEnd)() = nullptr;
-        int signal = 0;      // that ends the program; 0: it exits with status
-        int status = 0;      // its exit status
-        bool saved = false;  // the save finished before the ending took the problem
-        std::string said;    // on stderr, before where the recovery file went
+        int signal = 0;    // that ends the program; 0: it exits with status
+        int status = 0;    // its exit status
+        std::string said;  // on stderr, before where the recovery file went
     } cases[] = {
-        {"held-in-a-save", SaveHeldWhenTheSignalComes, nullptr, 0, 0, true, ""},
-        {"question-up", SaveWhoseQuestionIsUpWhenTheSignalComes, nullptr, 0, 0, false, ""},
+        {"held-in-a-save", SaveHeldWhenTheSignalComes, nullptr, SIGTERM, 0,
+         afterTheSignal(SIGTERM)},
+        {"question-up", SaveWhoseQuestionIsUpWhenTheSignalComes, nullptr, 0, 0, ""},
         {"sigterm-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { ::raise(SIGTERM); }, SIGTERM, 0, false, afterTheSignal(SIGTERM)},
+         [] { ::raise(SIGTERM); }, SIGTERM, 0, afterTheSignal(SIGTERM)},
         {"sighup-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { ::raise(SIGHUP); }, SIGHUP, 0, false, afterTheSignal(SIGHUP)},
+         [] { ::raise(SIGHUP); }, SIGHUP, 0, afterTheSignal(SIGHUP)},
         {"sigint-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { ::raise(SIGINT); }, SIGINT, 0, false, afterTheSignal(SIGINT)},
+         [] { ::raise(SIGINT); }, SIGINT, 0, afterTheSignal(SIGINT)},
         {"exit-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { std::thread([] { std::exit(1); }).detach(); }, 0, 1, false,
+         [] { std::thread([] { std::exit(1); }).detach(); }, 0, 1,
          byAThread + "dravonet: Ended by exit(1) in a library; the unsaved changes were written "
                      "to the recovery file "},
         {"abort-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { std::thread([] { std::abort(); }).detach(); }, SIGABRT, 0, false,
+         [] { std::thread([] { std::abort(); }).detach(); }, SIGABRT, 0,
          "dravonet: Ended by SIGABRT (abort).\n" + byAThread},
         {"fault-written-by-another-thread", MainComesBackWhileAnotherThreadWrites,
-         [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0, false,
+         [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0,
          "dravonet: Ended by SIGSEGV (a bad memory access).\n" + byAThread},
     };
     // The children run at once, each with its own case.
     std::vector<std::pair<pid_t, std::string>> children;
+    std::vector<std::chrono::steady_clock::time_point> startedAt;
     for (const auto& c : cases) {
         const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
         ASSERT_TRUE(frame.FileOpen(points));
@@ -1962,6 +2032,7 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         g_heldMain = {document, work.Path() / (std::string(c.name) + ".taken"),
                       c.anotherThreadsEnd};
         fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        startedAt.push_back(std::chrono::steady_clock::now());
         children.emplace_back(
             StartEndInAChild(frame, work.Path() / (std::string(c.name) + ".stderr"), c.end), saved);
         fakes.messageBoxes.answers.clear();
@@ -1977,25 +2048,25 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         const fs::path taken = work.Path() / (std::string(c.name) + ".taken");
         const std::string& saved = children[i].second;
         const int status = ChildStatus(children[i].first);
+        // Within seconds, whatever the main thread waits for (the ones started before ended
+        // first).
+        EXPECT_LT(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt[i]).count(),
+            kEndsAtOnce);
         if (c.signal != 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
         else
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
         // No input was taken, and no file written but the ending's.
         EXPECT_FALSE(fs::exists(taken)) << testsupport::ReadFile(taken);
-        if (c.saved) {
-            EXPECT_EQ(testsupport::ReadFile(document), saved);
-            EXPECT_FALSE(fs::exists(file));
-            EXPECT_EQ(testsupport::ReadFile(log), "");
-            continue;
-        }
         EXPECT_FALSE(fs::exists(document));
         EXPECT_EQ(testsupport::ReadFile(file), saved);
         const std::string said = ProgramsWords(testsupport::ReadFile(log));
         if (c.status != 0)
             EXPECT_EQ(said, c.said + file.string() + "; the next start offers them.\n");
         else
-            EXPECT_EQ(said, c.said + (c.said.empty() ? "" : WrittenText(file)));
+            EXPECT_EQ(said, c.said.empty() ? EndedBySignalText(SIGTERM, file)
+                                           : c.said + WrittenText(file));
         written.emplace_back(document, file);
     }
     // The next start offers each recovery file written.
@@ -2112,7 +2183,7 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
         const char* cause;
     } cases[] = {
         {"sigterm-fault", [] { EndWithAFaultInTheWriting([] { ::raise(SIGTERM); }); },
-         [] { ::raise(SIGSEGV); }, SIGSEGV, 0, "", "Ended by SIGTERM",
+         [] { ::raise(SIGSEGV); }, SIGSEGV, 0, "dravonet: Ended by SIGTERM.\n", "Ended by SIGTERM",
          "SIGSEGV (a bad memory access)"},
         {"abort-fault", [] { EndWithAFaultInTheWriting([] { std::abort(); }); },
          [] { ::raise(SIGBUS); }, SIGBUS, 0, "dravonet: Ended by SIGABRT (abort).\n",
@@ -2121,7 +2192,8 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
          [] { std::terminate(); }, SIGABRT, 0, "", "Ended by exit(3) in a library",
          "an exception that nothing caught"},
         {"sighup-exit", [] { EndWithAFaultInTheWriting([] { ::raise(SIGHUP); }); },
-         [] { std::exit(2); }, 0, 2, "", "Ended by SIGHUP", "exit(2) in a library"},
+         [] { std::exit(2); }, 0, 2, "dravonet: Ended by SIGHUP.\n", "Ended by SIGHUP",
+         "exit(2) in a library"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2261,7 +2333,8 @@ TEST_F(RecoveryTest, ARecoveryFileThatAnotherInstanceSavedIntoOrTookIsNeverRepla
                 const fs::path log = work.Path() / "ending.stderr";
                 const int status = EndInAChild(frame, log, [] { ::raise(SIGTERM); });
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-                EXPECT_EQ(testsupport::ReadFile(log), "");
+                EXPECT_EQ(testsupport::ReadFile(log),
+                          EndedBySignalText(SIGTERM, c.other == nullptr ? held : own));
                 if (c.other == nullptr) {
                     EXPECT_EQ(testsupport::ReadFile(held), mine);
                     EXPECT_FALSE(fs::exists(own));
@@ -2349,7 +2422,7 @@ TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter
             const fs::path log = work.Path() / (name + ".stderr");
             const int status = EndInAChild(frame, log, EndBySigtermOnThatFileSystem);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(testsupport::ReadFile(log), "");
+            EXPECT_EQ(testsupport::ReadFile(log), EndedBySignalText(SIGTERM, file));
             EXPECT_EQ(testsupport::ReadFile(file), saved);
             if (taken) {
                 EXPECT_EQ(testsupport::ReadFile(first), "another recovery\n");
@@ -2452,7 +2525,7 @@ void RecoveryTest::WalkOfRecoveries(app::MainFrame& frame, testsupport::FakeServ
     const std::string oneChange = app::SavedDocumentText();
     int status = EndInAChild(frame, log, EndTheChangeBySigterm);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(testsupport::ReadFile(log), "");
+    EXPECT_EQ(testsupport::ReadFile(log), EndedBySignalText(SIGTERM, first));
     EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{first});
     EXPECT_EQ(testsupport::ReadFile(first), oneChange);
 
@@ -2472,7 +2545,7 @@ void RecoveryTest::WalkOfRecoveries(app::MainFrame& frame, testsupport::FakeServ
         fakes.messageBoxes.answers = {platform::BoxResult::Yes};
         status = EndInAChild(frame, log, OpenTheRecoveryChangeItAndEndBySigterm);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_EQ(testsupport::ReadFile(log), "");
+        EXPECT_EQ(testsupport::ReadFile(log), EndedBySignalText(SIGTERM, now));
         const std::string more = testsupport::ReadFile(work.Path() / "changes");
         EXPECT_NE(more, changes);
         changes = more;
@@ -2693,6 +2766,72 @@ TEST_F(RecoveryTest, TheNextStartLeavesTheMarksOfOtherMachinesWritesUnlessADayOl
     std::sort(filesKept.begin(), filesKept.end());
     EXPECT_EQ(marks, marksKept);
     EXPECT_EQ(files, filesKept);
+}
+
+// The fatal signal that the program started with ignored and raises itself.
+int g_ignoredFatalSignal = 0;
+
+// Regression: a fatal signal that was ignored when the program started and that the program
+// raised itself (raise(SIGSEGV)) wrote the recovery file and said so, then the signal's ignored
+// action came back and the program went on without taking input until, 10 to 17 s later, it
+// ended saying that "the writing of the recovery file made no progress for 4 seconds", which the
+// line before contradicted. Once the recovery is written the program ends at once by the
+// signal's default action. Each fatal signal, raised in the main thread and in another, and an
+// exception that nothing catches, in a child process of the started program each.
+TEST_F(RecoveryTest, AFatalSignalIgnoredAtTheStartThatTheProgramRaisesEndsItOnceWritten) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    struct s_Run {
+        std::string name;
+        int signal;
+        s_Case c;
+        pid_t pid;
+        std::string ended;  // what stderr says first
+    };
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    std::vector<s_Run> runs;
+    for (const int signal : app::kFatalSignals)
+        for (const bool inAnotherThread : {false, true}) {
+            const std::string name = std::string("ignored-SIG") + ::sigabbrev_np(signal) +
+                                     (inAnotherThread ? "-thread" : "-main");
+            const s_Case c = MakeChangedCase(frame, name);
+            g_ignoredFatalSignal = signal;
+            const auto ignore = [] { std::signal(g_ignoredFatalSignal, SIG_IGN); };
+            const pid_t pid =
+                inAnotherThread
+                    ? StartEndInAChild(
+                          frame, c.log,
+                          [] { std::thread([] { ::raise(g_ignoredFatalSignal); }).detach(); },
+                          ignore)
+                    : StartEndInAChild(
+                          frame, c.log, [] { ::raise(g_ignoredFatalSignal); }, ignore);
+            runs.push_back({name, signal, c, pid, EndedText(signal)});
+        }
+    // An exception that nothing catches ends by SIGABRT, ignored too.
+    {
+        const s_Case c = MakeChangedCase(frame, "ignored-SIGABRT-exception");
+        g_ignoredFatalSignal = SIGABRT;
+        const pid_t pid = StartEndInAChild(
+            frame, c.log,
+            [] { std::thread([] { throw std::runtime_error("a bad state"); }).detach(); },
+            [] { std::signal(SIGABRT, SIG_IGN); });
+        runs.push_back({"ignored-SIGABRT-exception", SIGABRT, c, pid,
+                        "dravonet: Ended by an exception that nothing caught "
+                        "(std::runtime_error: a bad state).\n"});
+    }
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (const s_Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const int status = ChildStatus(run.pid);
+        EXPECT_LT(std::chrono::duration<double>(Clock::now() - began).count(), kEndsAtOnce);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == run.signal) << status;
+        EXPECT_EQ(ProgramsWords(testsupport::ReadFile(run.c.log)),
+                  run.ended + WrittenText(run.c.file));
+        EXPECT_EQ(testsupport::ReadFile(run.c.file), run.c.saved);
+        written.emplace_back(run.c.document, run.c.file);
+    }
+    ExpectTheNextStartOffers(frame, started.fakes, written);
 }
 
 }  // namespace
