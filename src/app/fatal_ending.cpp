@@ -274,9 +274,10 @@ void WriteRecovery(const char* reason) {
     UseEndingMemory();
     StartWatchdog();
     try {
-        const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason);
-        // Nothing to keep, or no place took it (WriteRecoveryFile said so).
-        if (!written.empty()) {
+        bool listed = false;
+        const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason, &listed);
+        // Nothing to keep, no place took it, or none would list it (WriteRecoveryFile said so).
+        if (!written.empty() && listed) {
             SayLead(reason);
             const std::string text = "the unsaved changes were written to the recovery file " +
                                      written.string() + "; the next start offers them.\n";

@@ -613,7 +613,8 @@ fs::path RecoveryFileFor(const fs::path& document) {
     return document.parent_path() / name;
 }
 
-fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
+fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, bool* listed) {
+    if (listed != nullptr) *listed = false;
     ReleaseRecoveryReserve();
     if (!doc.IsModified()) {
         Debug(reason + " without unsaved changes.");
@@ -684,9 +685,9 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
         return {};
     }
     std::string listTried;
-    const bool listed = List(written, document, listTried);
+    const bool isListed = List(written, document, listTried);
     unmark();
-    if (!listed) {
+    if (!isListed) {
         const std::string text =
             reason + " with unsaved changes; the problem was written to the recovery file " +
             written.string() +
@@ -699,6 +700,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
     if (held && written != accepted.file) ReplaceAcceptedBy(written);
+    if (listed != nullptr) *listed = true;
     return written;
 }
 

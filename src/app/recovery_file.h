@@ -36,8 +36,10 @@ std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 // first. The problem opened from a recovery file goes back over that file only while it still is
 // the very file this run opened and holds, unchanged (another instance may have saved into it, or
 // taken its name after it was removed): otherwise it takes a name of its own, and that file stays
-// as it is.
-std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason);
+// as it is. listed, when given, tells whether the file written was listed: the ending then says
+// that the next start offers it, which WriteRecoveryFile's own words deny where it was not.
+std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason,
+                                        bool* listed = nullptr);
 
 // Whether the calling thread is writing a recovery file now (WriteRecoveryFile is under way in
 // it). Only a system call and atomics: usable in a signal handler.

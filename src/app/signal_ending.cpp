@@ -92,9 +92,10 @@ void EndOnSignal(int signal) {
         if (frame->Doc().IsModified())
             std::fprintf(stderr, "dravonet: Ended by %s.\n", SignalName(signal));
         try {
-            const std::filesystem::path written =
-                WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
-            if (!written.empty())
+            bool listed = false;
+            const std::filesystem::path written = WriteRecoveryFile(
+                frame->Doc(), std::string("Ended by ") + SignalName(signal), &listed);
+            if (!written.empty() && listed)
                 std::fprintf(stderr,
                              "dravonet: the unsaved changes were written to the recovery file "
                              "%s; the next start offers them.\n",

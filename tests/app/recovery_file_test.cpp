@@ -2834,4 +2834,52 @@ TEST_F(RecoveryTest, AFatalSignalIgnoredAtTheStartThatTheProgramRaisesEndsItOnce
     ExpectTheNextStartOffers(frame, started.fakes, written);
 }
 
+void EndUnlistedBySigterm() {
+    static testsupport::InterposedFileCalls calls;
+    calls.RefuseRename(EACCES);
+    ::raise(SIGTERM);
+}
+
+void EndUnlistedBySegv() {
+    static testsupport::InterposedFileCalls calls;
+    calls.RefuseRename(EACCES);
+    ::raise(SIGSEGV);
+}
+
+// Regression: a recovery file written that no place would list was said to be written "but the
+// next start cannot offer it", and then the ending's own line said that "the next start offers
+// them". Only the first is said.
+TEST_F(RecoveryTest, AnEndingWhoseRecoveryCannotBeListedDoesNotSayThatTheNextStartOffersIt) {
+    StartedProgram started;
+    const struct {
+        const char* name;
+        void (*end)();
+        const char* ended;  // the line that says what ended the program
+        const char* reason;
+    } cases[] = {
+        {"sigterm", EndUnlistedBySigterm, "dravonet: Ended by SIGTERM.\n", "Ended by SIGTERM"},
+        {"segv", EndUnlistedBySegv, "dravonet: Ended by SIGSEGV (a bad memory access).\n",
+         "Ended by SIGSEGV (a bad memory access)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const s_Case made = MakeChangedCase(started.frame, c.name);
+        // Nor do the settings keep the listing.
+        started.fakes.profile.flushResult = false;
+        EndInAChild(started.frame, made.log, c.end);
+        started.fakes.profile.flushResult = true;
+        const std::string said = testsupport::ReadFile(made.log);
+        const std::string unlisted = std::string("dravonet: ") + c.reason +
+                                     " with unsaved changes; the problem was written to the "
+                                     "recovery file " +
+                                     made.file.string() +
+                                     ", but the next start cannot offer it: no place would take "
+                                     "its listing (tried ";
+        EXPECT_TRUE(said.starts_with(std::string(c.ended) + unlisted)) << said;
+        EXPECT_EQ(said.find("the next start offers"), std::string::npos) << said;
+        EXPECT_EQ(testsupport::ReadFile(made.file), made.saved);
+        started.frame.Doc().SetModifiedFlag(false);
+    }
+}
+
 }  // namespace
