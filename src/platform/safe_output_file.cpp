@@ -328,10 +328,6 @@ int Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
     return removed;
 }
 
-bool Cpp_SafeOutputFile::ProcessHasEnded(long pid) {
-    return pid != static_cast<long>(::getpid()) && IsStale(pid, {});
-}
-
 void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
     if (sync)
         SyncFunction() = std::move(sync);

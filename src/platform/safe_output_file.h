@@ -134,12 +134,11 @@ public:
     // accepts. Returns how many were removed.
     static int RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder,
                                            const std::function<bool(const std::string&)>& of);
-    // Whether the process pid has ended or its number now runs another program; a process this
-    // one may not look into, and this process, have not.
-    static bool ProcessHasEnded(long pid);
-    // The same for the writer that a file in progress names ("PID@MACHINE", or "PID" in the older
-    // form): a process of another machine, or of the older form, is taken as ended only once
-    // nothing has touched the file for a day. A name of another form has not ended.
+    // Whether the writer that a file in progress names ("PID@MACHINE", or "PID" in the older
+    // form) no longer writes it: a process of this machine that has ended or whose number now runs
+    // another program (this process, and one it may not look into, have not); a process of
+    // another machine, or of the older form, only once nothing has touched the file for a day. A
+    // name of another form has not ended.
     static bool WriterHasEnded(const std::string& writer, const std::filesystem::path& file);
     // The flush to disk of a file or folder descriptor (fsync by default); tests put a failing
     // one in its place. The program-wide reset puts fsync back.
