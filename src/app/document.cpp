@@ -551,7 +551,8 @@ bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
 }
 
 int CDravonetDoc::DataSetsIn(const fs::path& file) const {
-    if (IsDocumentFile(file) && IdentityOf(file) == onDisk_) return dataSetsOnDisk_;
+    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 && IdentityOf(file) == onDisk_)
+        return dataSetsOnDisk_;
     std::FILE* input = Cpp_FileIO::OpenRegularFile(file);
     if (input == nullptr) return 0;
     const int dataSets = CountDataSets(input, false);
@@ -631,6 +632,13 @@ void CDravonetDoc::SetPathName(const fs::path& path) {
     // A file named afresh (a recovered problem's document) was not read here.
     if (path != path_) onDisk_ = {};
     path_ = path;
+    Changed();
+}
+
+void CDravonetDoc::SetPathName(const fs::path& path, const FileIdentity& onDisk) {
+    path_ = path;
+    onDisk_ = path.empty() ? FileIdentity{} : onDisk;
+    dataSetsOnDisk_ = -1;
     Changed();
 }
 

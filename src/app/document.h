@@ -132,6 +132,13 @@ public:
 
     const std::filesystem::path& PathName() const { return path_; }
     void SetPathName(const std::filesystem::path& path);
+    // The document's file as it was when it was last opened or saved here (not known: never,
+    // or named afresh since).
+    const FileIdentity& OnDisk() const { return onDisk_; }
+    // Names the document path, whose file was last opened or saved as onDisk by the run that
+    // made the problem open now (a recovered problem's ended run): a save asks first, as after
+    // an open here, when another program changed the file since.
+    void SetPathName(const std::filesystem::path& path, const FileIdentity& onDisk);
     bool IsModified() const { return modified_; }
     // Taking the mark away makes the problem as it is now the one a Close need not ask about.
     void SetModifiedFlag(bool modified = true);
@@ -187,7 +194,8 @@ private:
     // The problem differs from cleanDigest_ (or was marked unsaved): nothing to measure until
     // the next save. Also while nothing was measured yet.
     bool changeKnown_ = true;
-    // The document's file as it was when it was opened or last saved here, and its data sets.
+    // The document's file as it was when it was opened or last saved here, and its data sets
+    // (-1: not counted here).
     FileIdentity onDisk_;
     int dataSetsOnDisk_ = 0;
     // The problem a good open put aside, until it is freed, and the context of its freeing.

@@ -24,6 +24,8 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +41,14 @@ namespace {
 constexpr const char* kSection = "Recovery";
 constexpr const char* kFileKey = "File";
 constexpr const char* kDocumentKey = "Document";
+// The document's file as the ended run last opened or saved it ("DEVICE INODE SIZE MODIFIED"),
+// the file system the recovery was written to ("TYPE DEVICE" of its folder), that a newer
+// recovery or a save holds its changes and it only waits to be removed (what holds them), and
+// the echo listing of its read that goes with it.
+constexpr const char* kDocumentStateKey = "DocumentState";
+constexpr const char* kFileSystemKey = "FileSystem";
+constexpr const char* kReplacedKey = "Replaced";
+constexpr const char* kEchoKey = "Listing";
 // A path that holds a line end is kept under its key's escaped form, with each backslash doubled
 // and each line end written as backslash and n: "EscapedFile=", or "Escaped File" in the
 // settings.
@@ -53,12 +63,18 @@ constexpr std::size_t kShortenedStem = 100;
 
 // One recovery left by an ended run: the problem's file, its document (empty: untitled) and
 // the file that lists them (empty when the settings list it); once opened, the echo listing
-// its read wrote.
+// its read wrote. The document's file as the ended run last opened or saved it, and the file
+// system the recovery was written to ("TYPE DEVICE"; empty: not known). Replaced: a newer
+// recovery or a save holds its changes (the text says which), and the file only waits to be
+// removed.
 struct s_Recovery {
     fs::path file;
     fs::path document;
     fs::path entry;
     fs::path listing;
+    FileIdentity documentState;
+    std::string fileSystem;
+    std::string replaced;
 };
 
 // The recovery opened in this run, until its problem is saved or replaced.
@@ -221,15 +237,93 @@ std::string EntryLine(const std::string& key, const fs::path& path) {
     return key + "=" + path.string() + "\n";
 }
 
-// The listing: two lines, the file's and the document's, written whole or not at all, and on
-// the disk before it is in place, as the recovery file is.
+// The values of the lines of key in a listing or a mark, in order (a line's escaped form
+// included).
+std::vector<fs::path> MarkValues(const std::vector<std::string>& lines, const std::string& key) {
+    std::vector<fs::path> values;
+    const std::string plain = key + "=";
+    const std::string escaped = kEscaped + plain;
+    for (const std::string& line : lines) {
+        if (line.starts_with(plain)) values.push_back(line.substr(plain.size()));
+        if (line.starts_with(escaped)) values.push_back(Unescape(line.substr(escaped.size())));
+    }
+    return values;
+}
+
+// The last value of key, or empty.
+fs::path LastValue(const std::vector<std::string>& lines, const std::string& key) {
+    const std::vector<fs::path> values = MarkValues(lines, key);
+    return values.empty() ? fs::path() : values.back();
+}
+
+// A file's identity as a listing keeps it, and back; an identity not known is no text.
+std::string IdentityText(const FileIdentity& identity) {
+    if (!identity.known) return {};
+    return std::to_string(identity.device) + " " + std::to_string(identity.inode) + " " +
+           std::to_string(identity.size) + " " + std::to_string(identity.modified);
+}
+
+FileIdentity IdentityFrom(const std::string& text) {
+    FileIdentity identity;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    unsigned long long size = 0;
+    long long modified = 0;
+    if (std::sscanf(text.c_str(), "%llu %llu %llu %lld", &device, &inode, &size, &modified) != 4)
+        return {};
+    return {true, device, inode, size, modified};
+}
+
+// The file system of a folder as a listing keeps it: its type and device, "TYPE MAJOR:MINOR";
+// empty when the folder cannot be looked at.
+std::string FileSystemOf(const fs::path& folder) {
+    struct statfs system {};
+    struct stat st {};
+    if (::statfs(folder.c_str(), &system) != 0 || ::stat(folder.c_str(), &st) != 0) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%llx %u:%u", static_cast<unsigned long long>(system.f_type),
+                  ::major(st.st_dev), ::minor(st.st_dev));
+    return text;
+}
+
+// Whether a folder on the file system now is where a recovery written on the file system then
+// went: the same device, or a network or FUSE mount of the same type mounted again (such a mount
+// takes a new device number each time). A mount point without its share, the folder beneath it
+// empty, is on another. Not known, either: taken as the same.
+bool SameFileSystem(const std::string& then, const std::string& now) {
+    if (then.empty() || now.empty() || then == now) return true;
+    unsigned long long typeThen = 0;
+    unsigned long long typeNow = 0;
+    unsigned majorThen = 0;
+    unsigned majorNow = 0;
+    unsigned minor = 0;
+    if (std::sscanf(then.c_str(), "%llx %u:%u", &typeThen, &majorThen, &minor) != 3 ||
+        std::sscanf(now.c_str(), "%llx %u:%u", &typeNow, &majorNow, &minor) != 3)
+        return true;
+    return typeThen == typeNow && majorThen == 0 && majorNow == 0;
+}
+
+// The text of a listing: the file's and the document's lines, then what else is known of it.
+std::string EntryText(const s_Recovery& recovery) {
+    std::string text =
+        EntryLine(kFileKey, recovery.file) + EntryLine(kDocumentKey, recovery.document);
+    if (recovery.documentState.known)
+        text += std::string(kDocumentStateKey) + "=" + IdentityText(recovery.documentState) + "\n";
+    if (!recovery.fileSystem.empty())
+        text += std::string(kFileSystemKey) + "=" + recovery.fileSystem + "\n";
+    if (!recovery.listing.empty()) text += EntryLine(kEchoKey, recovery.listing);
+    if (!recovery.replaced.empty()) text += EntryLine(kReplacedKey, recovery.replaced);
+    return text;
+}
+
+// The listing, written whole or not at all, and on the disk before it is in place, as the
+// recovery file is.
 bool WriteEntry(const s_Recovery& recovery) {
     std::error_code ec;
     fs::create_directories(recovery.entry.parent_path(), ec);
     Cpp_SafeOutputFile out;
     if (!out.Open(recovery.entry, {}, Cpp_SafeOutputFile::e_Writer::Ending)) return false;
-    const std::string text =
-        EntryLine(kFileKey, recovery.file) + EntryLine(kDocumentKey, recovery.document);
+    const std::string text = EntryText(recovery);
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
 }
 
@@ -254,16 +348,35 @@ bool IsRecoveryName(const std::string& name) {
     return stem.ends_with(kRecoveryPart) && stem.size() > std::strlen(kRecoveryPart);
 }
 
+// Whether file is named as the echo listing of a recovery file's read:
+// NAME.recovery.preoutput-kliven or NAME.recovery-N.preoutput-kliven.
+bool IsRecoveryEchoName(const fs::path& file) {
+    constexpr const char* kEchoExtension = ".preoutput-kliven";
+    std::string name = file.filename().string();
+    if (!name.ends_with(kEchoExtension)) return false;
+    name.resize(name.size() - std::strlen(kEchoExtension));
+    return IsRecoveryName(name + kDocumentExtension);
+}
+
 // Removes the temporary files of recovery files in folder that writes cut short left (those of
 // a process that has ended).
 void RemoveLeftoversIn(const fs::path& folder) {
     if (!folder.empty()) Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(folder, IsRecoveryName);
 }
 
+// A recovery write's mark: besides the document, the folders and places, the state of the
+// document's file as the run last opened or saved it, and the recovery file that the one written
+// is to replace (the one this run opened, when the file system may not exchange the two) with
+// the echo listing of its read.
+constexpr const char* kReplacesKey = "Replaces";
+constexpr const char* kReplacesEchoKey = "ReplacesListing";
+
 // Names the document, the places and their folders for the next start while this process writes
-// into them; the file's path, or empty when the listing folder cannot take it. Written without a
-// temporary file of its own: a line cut short names no folder.
-fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& document) {
+// into them, with the state of the document's file and the recovery that the write replaces;
+// the file's path, or empty when the listing folder cannot take it. Written without a temporary
+// file of its own: a line cut short names no folder.
+fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& document,
+                     const FileIdentity& documentState, const s_Recovery* replaces) {
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
     if (data.empty()) return {};
     fs::path mark =
@@ -272,6 +385,12 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
     std::error_code ec;
     fs::create_directories(mark.parent_path(), ec);
     std::string text = EntryLine(kDocumentKey, document);
+    if (documentState.known)
+        text += std::string(kDocumentStateKey) + "=" + IdentityText(documentState) + "\n";
+    if (replaces != nullptr) {
+        text += EntryLine(kReplacesKey, replaces->file);
+        if (!replaces->listing.empty()) text += EntryLine(kReplacesEchoKey, replaces->listing);
+    }
     for (const fs::path& place : places)
         text += EntryLine(kFolderKey, place.parent_path()) + EntryLine(kPlaceKey, place);
     const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -293,19 +412,13 @@ void MarkWritten(const fs::path& mark, const fs::path& written) {
     ::close(fd);
 }
 
-bool List(const fs::path& written, const fs::path& document, std::string& tried);
-std::vector<s_Recovery> ListedRecoveries();
-
-// The values of a mark's lines of key, in order (a line's escaped form included).
-std::vector<fs::path> MarkValues(const std::vector<std::string>& lines, const std::string& key) {
-    std::vector<fs::path> values;
-    const std::string plain = key + "=";
-    const std::string escaped = kEscaped + plain;
-    for (const std::string& line : lines) {
-        if (line.starts_with(plain)) values.push_back(line.substr(plain.size()));
-        if (line.starts_with(escaped)) values.push_back(Unescape(line.substr(escaped.size())));
-    }
-    return values;
+// Whether a mark may name file: a mark is a claim to check, so a start acts only on a file of the
+// recovery's name form in one of the folders the mark names.
+bool MarkMayName(const std::vector<std::string>& lines, const fs::path& file) {
+    if (file.empty() || !file.is_absolute() || !IsRecoveryName(file.filename().string()))
+        return false;
+    const std::vector<fs::path> folders = MarkValues(lines, kFolderKey);
+    return std::find(folders.begin(), folders.end(), file.parent_path()) != folders.end();
 }
 
 // The recovery file that the writer of the mark put in place: the one it noted, else (ended
@@ -314,7 +427,7 @@ std::vector<fs::path> MarkValues(const std::vector<std::string>& lines, const st
 fs::path WrittenByTheMark(const std::vector<std::string>& lines, const fs::path& mark) {
     for (const fs::path& file : MarkValues(lines, kFileKey)) {
         std::error_code ec;
-        if (fs::is_regular_file(file, ec)) return file;
+        if (MarkMayName(lines, file) && fs::is_regular_file(file, ec)) return file;
     }
     struct stat marked {};
     if (::stat(mark.c_str(), &marked) != 0) return {};
@@ -324,6 +437,7 @@ fs::path WrittenByTheMark(const std::vector<std::string>& lines, const fs::path&
                 st.st_mtim.tv_nsec >= marked.st_mtim.tv_nsec);
     };
     for (const fs::path& place : MarkValues(lines, kPlaceKey)) {
+        if (!MarkMayName(lines, place)) continue;
         std::error_code ec;
         for (fs::directory_iterator it(place.parent_path(), ec), end; !ec && it != end;
              it.increment(ec)) {
@@ -346,9 +460,193 @@ fs::path WrittenByTheMark(const std::vector<std::string>& lines, const fs::path&
     return {};
 }
 
+// A path the settings keep under key (or its escaped form).
+std::optional<fs::path> SettingsPath(const platform::ProfileService& profile, const char* key) {
+    if (auto escaped = profile.GetString(kSection, std::string(kEscaped) + " " + key))
+        return Unescape(*escaped);
+    if (auto plain = profile.GetString(kSection, key)) return fs::path(*plain);
+    return std::nullopt;
+}
+
+void SetSettingsPath(platform::ProfileService& profile, const char* key, const fs::path& path) {
+    const std::string escapedKey = std::string(kEscaped) + " " + key;
+    const bool escaped = HoldsLineEnd(path);
+    profile.SetString(kSection, key, escaped ? "" : path.string());
+    if (escaped || profile.GetString(kSection, escapedKey))
+        profile.SetString(kSection, escapedKey, escaped ? Escape(path) : "");
+}
+
+// Lists the recovery (its file, document and the document's state) in the data folder, else in
+// the first of the last private folders that can be had, else in the settings, with the file
+// system it was written to. False when none of them kept it; tried then names them.
+bool List(const s_Recovery& written, std::string& tried) {
+    s_Recovery recovery = written;
+    recovery.fileSystem = FileSystemOf(written.file.parent_path());
+    const auto listIn = [&](const fs::path& folder) {
+        recovery.entry = EntryFor(folder / kEntryFolder, recovery.file);
+        if (WriteEntry(recovery)) return true;
+        tried += recovery.entry.parent_path().string() + ", ";
+        return false;
+    };
+    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
+        return true;
+    for (const fs::path& folder : platform::LastPrivateFolders()) {
+        if (!platform::MakePrivateFolder(folder)) {
+            tried += folder.string() + ", ";
+            continue;
+        }
+        if (listIn(folder)) return true;
+    }
+    platform::ProfileService& profile = platform::Services().Profile();
+    SetSettingsPath(profile, kFileKey, recovery.file);
+    SetSettingsPath(profile, kDocumentKey, recovery.document);
+    profile.SetString(kSection, kDocumentStateKey, IdentityText(recovery.documentState));
+    profile.SetString(kSection, kFileSystemKey, recovery.fileSystem);
+    SetSettingsPath(profile, kReplacedKey, {});
+    if (profile.Flush()) return true;
+    tried += "the settings";
+    return false;
+}
+
+// A listing as it is on the disk; nothing when it cannot be read or names no file (it stays).
+std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
+    std::ifstream in(entry, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (in.bad()) return std::nullopt;
+    s_Recovery recovery;
+    recovery.entry = entry;
+    recovery.file = LastValue(lines, kFileKey);
+    recovery.document = LastValue(lines, kDocumentKey);
+    recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
+    recovery.fileSystem = LastValue(lines, kFileSystemKey).string();
+    recovery.listing = LastValue(lines, kEchoKey);
+    recovery.replaced = LastValue(lines, kReplacedKey).string();
+    if (recovery.file.empty()) return std::nullopt;
+    return recovery;
+}
+
+// The number a recovery's name ends with: 1 for NAME.recovery, N for NAME.recovery-N.
+long RecoveryNumber(const fs::path& file) {
+    std::string stem = file.filename().string();
+    if (stem.ends_with(kDocumentExtension))
+        stem.resize(stem.size() - std::strlen(kDocumentExtension));
+    const std::size_t dash = stem.rfind('-');
+    if (dash == std::string::npos ||
+        !std::string_view(stem).substr(0, dash).ends_with(kRecoveryPart))
+        return 1;
+    return std::strtol(stem.c_str() + dash + 1, nullptr, 10);
+}
+
+// The modification time of a file in nanoseconds; the earliest when it cannot be looked at.
+std::int64_t ModifiedAt(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return INT64_MIN;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// Every listed recovery: the data folder's listings in the order of their files' names, then
+// the one the settings hold; where several are listed for one document, they stand together
+// where its first stood, the newest first (the last written, or of two written at one moment,
+// the higher number). A listing that cannot be read now is left out, not dropped.
+std::vector<s_Recovery> ListedRecoveries() {
+    std::vector<s_Recovery> list;
+    std::vector<fs::path> entries;
+    for (const fs::path& folder : EntryFolders()) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().extension() == kEntryExtension) entries.push_back(it->path());
+    }
+    for (const fs::path& entry : entries)
+        if (auto recovery = ReadEntry(entry)) list.push_back(*recovery);
+    std::sort(list.begin(), list.end(),
+              [](const s_Recovery& a, const s_Recovery& b) { return a.file < b.file; });
+    const platform::ProfileService& profile = platform::Services().Profile();
+    if (auto file = SettingsPath(profile, kFileKey); file && !file->empty()) {
+        const bool listed = std::any_of(list.begin(), list.end(),
+                                        [&](const s_Recovery& r) { return r.file == *file; });
+        if (!listed) {
+            s_Recovery recovery;
+            recovery.file = *file;
+            recovery.document = SettingsPath(profile, kDocumentKey).value_or("");
+            recovery.documentState =
+                IdentityFrom(profile.GetString(kSection, kDocumentStateKey).value_or(""));
+            recovery.fileSystem = profile.GetString(kSection, kFileSystemKey).value_or("");
+            recovery.replaced = SettingsPath(profile, kReplacedKey).value_or("").string();
+            list.push_back(recovery);
+        }
+    }
+    struct s_Order {
+        std::size_t group;
+        std::int64_t modified;
+        long number;
+    };
+    std::map<fs::path, std::size_t> groups;
+    std::vector<std::pair<s_Order, s_Recovery>> ordered;
+    for (s_Recovery& recovery : list) {
+        const std::size_t group = groups.emplace(recovery.document, groups.size()).first->second;
+        ordered.push_back({{group, ModifiedAt(recovery.file), RecoveryNumber(recovery.file)},
+                           std::move(recovery)});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        if (a.first.group != b.first.group) return a.first.group < b.first.group;
+        if (a.first.modified != b.first.modified) return a.first.modified > b.first.modified;
+        return a.first.number > b.first.number;
+    });
+    list.clear();
+    for (auto& [order, recovery] : ordered) list.push_back(std::move(recovery));
+    return list;
+}
+
+// Why a removal failed in the system's words; empty when the file is gone.
+std::string RemoveFile(const fs::path& file) {
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
+    return std::strerror(errno);
+}
+
+// Takes the listing away; why it could not be, or empty.
+std::string Unlist(const s_Recovery& recovery) {
+    std::string failure;
+    if (!recovery.entry.empty()) failure = RemoveFile(recovery.entry);
+    platform::ProfileService& profile = platform::Services().Profile();
+    if (SettingsPath(profile, kFileKey) == recovery.file) {
+        SetSettingsPath(profile, kFileKey, {});
+        SetSettingsPath(profile, kDocumentKey, {});
+        profile.SetString(kSection, kDocumentStateKey, "");
+        profile.SetString(kSection, kFileSystemKey, "");
+        SetSettingsPath(profile, kReplacedKey, {});
+    }
+    return failure;
+}
+
+// Notes in the listing that holder (a newer recovery, or the saved document) holds the changes
+// of the recovery, which only waits to be removed: it is never offered again. False when the
+// note could not be made.
+bool ListAsReplaced(s_Recovery recovery, const fs::path& holder) {
+    recovery.replaced = holder.string();
+    if (!recovery.entry.empty()) return WriteEntry(recovery);
+    platform::ProfileService& profile = platform::Services().Profile();
+    if (SettingsPath(profile, kFileKey) != recovery.file) return false;
+    SetSettingsPath(profile, kReplacedKey, holder);
+    return profile.Flush();
+}
+
+// Removes a recovery whose changes holder holds, the echo listing of its read and its listing,
+// noting first that it is replaced, so that nothing offers it while it waits. Why it could not
+// be removed (a file system that keeps an open file, a share away), or empty when it is gone.
+std::string RemoveReplaced(const s_Recovery& recovery, const fs::path& holder) {
+    const bool noted = !recovery.replaced.empty() || ListAsReplaced(recovery, holder);
+    if (const std::string failure = RemoveFile(recovery.file); !failure.empty())
+        return noted ? failure : failure + "; it stays listed";
+    if (IsRecoveryEchoName(recovery.listing)) RemoveFile(recovery.listing);
+    Unlist(recovery);
+    return {};
+}
+
 // At the start: the leftovers of the recovery writes of processes that have ended, in the
 // folders their marks name, in the program's own folders and among the listings; a recovery file
-// that such a write put in place but did not list is listed.
+// that such a write put in place but did not list is listed, and the recovery it was to replace
+// (the one its run opened) is removed once the new one is listed.
 void RemoveLeftoversOfCutWrites() {
     std::vector<fs::path> folders;
     const auto add = [&folders](const fs::path& folder) {
@@ -375,120 +673,48 @@ void RemoveLeftoversOfCutWrites() {
         std::vector<std::string> lines;
         std::ifstream in(mark, std::ios::binary);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
+        if (!in.is_open() || in.bad()) continue;  // not read now: it stays for a later start
         in.close();
         for (const fs::path& folder : MarkValues(lines, kFolderKey)) add(folder);
         if (const fs::path written = WrittenByTheMark(lines, mark); !written.empty()) {
             const std::vector<s_Recovery> listed = ListedRecoveries();
-            const std::vector<fs::path> documents = MarkValues(lines, kDocumentKey);
-            std::string tried;
-            if (std::none_of(listed.begin(), listed.end(),
-                             [&](const s_Recovery& r) { return r.file == written; }) &&
-                List(written, documents.empty() ? fs::path() : documents.front(), tried))
-                Debug("The recovery file " + written.string() +
-                      ", put in place by a run that ended before it listed it, was listed.");
+            const auto listing = [&listed](const fs::path& file) {
+                return std::find_if(listed.begin(), listed.end(),
+                                    [&file](const s_Recovery& r) { return r.file == file; });
+            };
+            bool isListed = listing(written) != listed.end();
+            if (!isListed) {
+                s_Recovery recovery;
+                recovery.file = written;
+                recovery.document = LastValue(lines, kDocumentKey);
+                recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
+                std::string tried;
+                isListed = List(recovery, tried);
+                if (isListed)
+                    Debug("The recovery file " + written.string() +
+                          ", put in place by a run that ended before it listed it, was listed.");
+            }
+            // The run ended between putting its file in place and removing the recovery it
+            // opened: that one, while still listed, goes now.
+            const fs::path replaces = LastValue(lines, kReplacesKey);
+            if (const auto old = listing(replaces); isListed && replaces != written &&
+                                                    MarkMayName(lines, replaces) &&
+                                                    old != listed.end()) {
+                s_Recovery replaced = *old;
+                if (replaced.listing.empty()) replaced.listing = LastValue(lines, kReplacesEchoKey);
+                if (const std::string failure = RemoveReplaced(replaced, written); failure.empty())
+                    Debug("The recovery file " + replaces.string() + ", replaced by " +
+                          written.string() + ", was removed.");
+                else
+                    Debug("The recovery file " + replaces.string() + ", replaced by " +
+                          written.string() + ", could not be removed (" + failure +
+                          "): it is not offered again, and a later start removes it.");
+            }
         }
         std::error_code removeError;
         fs::remove(mark, removeError);
     }
     for (const fs::path& folder : folders) RemoveLeftoversIn(folder);
-}
-
-// A path the settings keep under key (or its escaped form).
-std::optional<fs::path> SettingsPath(const platform::ProfileService& profile, const char* key) {
-    if (auto escaped = profile.GetString(kSection, std::string(kEscaped) + " " + key))
-        return Unescape(*escaped);
-    if (auto plain = profile.GetString(kSection, key)) return fs::path(*plain);
-    return std::nullopt;
-}
-
-void SetSettingsPath(platform::ProfileService& profile, const char* key, const fs::path& path) {
-    const std::string escapedKey = std::string(kEscaped) + " " + key;
-    const bool escaped = HoldsLineEnd(path);
-    profile.SetString(kSection, key, escaped ? "" : path.string());
-    if (escaped || profile.GetString(kSection, escapedKey))
-        profile.SetString(kSection, escapedKey, escaped ? Escape(path) : "");
-}
-
-// Lists the recovery in the data folder, else in the first of the last private folders that
-// can be had, else in the settings. False when none of them kept it; tried then names them.
-bool List(const fs::path& written, const fs::path& document, std::string& tried) {
-    const auto listIn = [&](const fs::path& folder) {
-        const fs::path entry = EntryFor(folder / kEntryFolder, written);
-        if (WriteEntry({written, document, entry, {}})) return true;
-        tried += entry.parent_path().string() + ", ";
-        return false;
-    };
-    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
-        return true;
-    for (const fs::path& folder : platform::LastPrivateFolders()) {
-        if (!platform::MakePrivateFolder(folder)) {
-            tried += folder.string() + ", ";
-            continue;
-        }
-        if (listIn(folder)) return true;
-    }
-    platform::ProfileService& profile = platform::Services().Profile();
-    SetSettingsPath(profile, kFileKey, written);
-    SetSettingsPath(profile, kDocumentKey, document);
-    if (profile.Flush()) return true;
-    tried += "the settings";
-    return false;
-}
-
-std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
-    std::ifstream in(entry, std::ios::binary);
-    s_Recovery recovery;
-    recovery.entry = entry;
-    const auto value = [](const std::string& line, const std::string& key) {
-        return line.substr(key.size() + 1);
-    };
-    const std::string escapedFile = std::string(kEscaped) + kFileKey;
-    const std::string escapedDocument = std::string(kEscaped) + kDocumentKey;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(std::string(kFileKey) + "=", 0) == 0) recovery.file = value(line, kFileKey);
-        if (line.rfind(std::string(kDocumentKey) + "=", 0) == 0)
-            recovery.document = value(line, kDocumentKey);
-        if (line.rfind(escapedFile + "=", 0) == 0)
-            recovery.file = Unescape(value(line, escapedFile));
-        if (line.rfind(escapedDocument + "=", 0) == 0)
-            recovery.document = Unescape(value(line, escapedDocument));
-    }
-    if (recovery.file.empty()) return std::nullopt;
-    return recovery;
-}
-
-// Every listed recovery: the data folder's listings in the order of their files' names, then
-// the one the settings hold.
-std::vector<s_Recovery> ListedRecoveries() {
-    std::vector<s_Recovery> list;
-    std::vector<fs::path> entries;
-    for (const fs::path& folder : EntryFolders()) {
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            if (it->path().extension() == kEntryExtension) entries.push_back(it->path());
-    }
-    for (const fs::path& entry : entries)
-        if (auto recovery = ReadEntry(entry)) list.push_back(*recovery);
-    std::sort(list.begin(), list.end(),
-              [](const s_Recovery& a, const s_Recovery& b) { return a.file < b.file; });
-    const platform::ProfileService& profile = platform::Services().Profile();
-    if (auto file = SettingsPath(profile, kFileKey)) {
-        const bool listed = std::any_of(list.begin(), list.end(),
-                                        [&](const s_Recovery& r) { return r.file == *file; });
-        if (!listed)
-            list.push_back({*file, SettingsPath(profile, kDocumentKey).value_or(""), {}, {}});
-    }
-    return list;
-}
-
-void Unlist(const s_Recovery& recovery) {
-    std::error_code ec;
-    if (!recovery.entry.empty()) fs::remove(recovery.entry, ec);
-    platform::ProfileService& profile = platform::Services().Profile();
-    if (SettingsPath(profile, kFileKey) == recovery.file) {
-        SetSettingsPath(profile, kFileKey, {});
-        SetSettingsPath(profile, kDocumentKey, {});
-    }
 }
 
 // The file held open for the claim: for writing where the file allows it, since a file system
@@ -511,7 +737,9 @@ bool Claim(const s_Recovery& recovery) {
     if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
     int locked = 0;
     while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
-    if (locked != 0 && errno == EWOULDBLOCK) {
+    // A conflict: another instance holds the lock (CIFS answers EACCES where others answer
+    // EWOULDBLOCK).
+    if (locked != 0 && (errno == EWOULDBLOCK || errno == EACCES)) {
         ::close(fd);
         return false;
     }
@@ -534,16 +762,20 @@ bool Claim(const s_Recovery& recovery) {
 // The recovered problem was saved: its recovery file, and the echo listing of its read, have
 // served. Where the name no longer holds the very file this run opened (another instance saved
 // into it, or took the name after it was removed), that file and its listing are another's and
-// stay.
-void ForgetAcceptedAfterSave() {
+// stay. The hold is let go before the removal (a file system may keep a file open from removal);
+// a file that cannot be removed yet stays listed as replaced by the save, never offered, and a
+// later start removes it.
+void ForgetAcceptedAfterSave(const fs::path& saved) {
     if (accepted.file.empty()) return;
     if (StillHeld(accepted.file)) {
-        std::error_code ec;
-        fs::remove(accepted.file, ec);
-        if (!accepted.listing.empty()) fs::remove(accepted.listing, ec);
-        Unlist(accepted);
-        Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
-              " was removed.");
+        Release(accepted.file);
+        if (const std::string failure = RemoveReplaced(accepted, saved); failure.empty())
+            Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
+                  " was removed.");
+        else
+            Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
+                  " could not be removed (" + failure +
+                  "): it is not offered again, and a later start removes it.");
     } else {
         Debug("The recovered problem was saved; " + accepted.file.string() +
               " no longer holds the recovery file that was opened, and stays.");
@@ -556,16 +788,18 @@ void ForgetAcceptedAfterSave() {
 // file it opened still is that very file: the file system would not exchange the two (NFS, CIFS
 // and most FUSE mounts refuse it). The file opened, and its listing, go now, so that one ended
 // run leaves one listed recovery (the echo listing of its read goes with it); one that another
-// instance saved into or took since stays.
+// instance saved into or took since stays. One that cannot be removed yet stays listed as
+// replaced, never offered, and a later start or save removes it.
 void ReplaceAcceptedBy(const fs::path& written) {
     if (!StillHeld(accepted.file)) return;
-    std::error_code ec;
-    fs::remove(accepted.file, ec);
-    if (ec) return;
-    if (!accepted.listing.empty()) fs::remove(accepted.listing, ec);
-    Unlist(accepted);
-    Debug("The recovery file " + accepted.file.string() + " that was opened was replaced by " +
-          written.string() + ".");
+    Release(accepted.file);
+    if (const std::string failure = RemoveReplaced(accepted, written); failure.empty())
+        Debug("The recovery file " + accepted.file.string() + " that was opened was replaced by " +
+              written.string() + ".");
+    else
+        Debug("The recovery file " + accepted.file.string() + " that was opened was replaced by " +
+              written.string() + " but could not be removed (" + failure +
+              "): it is not offered again, and a later start removes it.");
     accepted.file.clear();
 }
 
@@ -603,6 +837,55 @@ public:
     s_WritingHere(const s_WritingHere&) = delete;
     s_WritingHere& operator=(const s_WritingHere&) = delete;
 };
+
+// The state of the document's file that a recovery keeps: as the run last opened or saved it
+// (for a recovered problem not saved since, as the run that ended before it did).
+FileIdentity DocumentStateToKeep(const CDravonetDoc& doc) {
+    return doc.PathName().empty() ? FileIdentity{} : doc.OnDisk();
+}
+
+// What a start finds of a listed recovery's file: there, known to be gone, or not to be reached
+// now (why), when the system answers anything but "no such file" in a folder that is there on
+// the file system the recovery was written to (a share away answers ENOTCONN, EIO or ESTALE, or
+// leaves its mount point empty).
+struct s_Reach {
+    bool there = false;
+    bool gone = false;
+    std::string why;
+};
+
+s_Reach ReachOf(const s_Recovery& recovery) {
+    struct stat st {};
+    if (::stat(recovery.file.c_str(), &st) == 0) {
+        // Something else under its name (a folder, a pipe) is not the recovery: it is gone.
+        if (!S_ISREG(st.st_mode)) return {false, true, {}};
+        return {true, false, {}};
+    }
+    if (errno != ENOENT) return {false, false, std::strerror(errno)};
+    const fs::path folder = recovery.file.parent_path();
+    struct stat there {};
+    if (::stat(folder.c_str(), &there) != 0)
+        return {false, false,
+                "its folder " + folder.string() + " cannot be reached: " + std::strerror(errno)};
+    if (!S_ISDIR(there.st_mode))
+        return {false, false, "its folder " + folder.string() + " is not a folder now"};
+    if (!SameFileSystem(recovery.fileSystem, FileSystemOf(folder)))
+        return {false, false,
+                "its folder " + folder.string() +
+                    " is not on the file system the recovery was written to; is its share "
+                    "mounted?"};
+    return {false, true, {}};
+}
+
+// A start finishes the removal of a recovery that a newer one or a save replaced.
+void FinishReplacement(const s_Recovery& recovery) {
+    if (const std::string failure = RemoveReplaced(recovery, recovery.replaced); failure.empty())
+        Debug("The recovery file " + recovery.file.string() + ", replaced by " + recovery.replaced +
+              ", was removed.");
+    else
+        Debug("The recovery file " + recovery.file.string() + ", replaced by " + recovery.replaced +
+              ", could not be removed yet (" + failure + "); a later start removes it.");
+}
 
 }  // namespace
 
@@ -642,7 +925,10 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
     for (const fs::path& folder : privateFolders) add(ShortenedRecoveryFileFor(document, folder));
     fs::path written;
     std::string tried;
-    const fs::path mark = MarkWriting(places, document);
+    // Where the file opened may not be exchanged with the new one, the mark names it, so that a
+    // start after a run killed before it removed that file finishes the replacement.
+    const fs::path mark =
+        MarkWriting(places, document, DocumentStateToKeep(doc), held ? &accepted : nullptr);
     for (const fs::path& place : places) {
         if (!written.empty()) break;
         const fs::path folder = place.parent_path();
@@ -685,9 +971,13 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
         return {};
     }
     std::string listTried;
-    const bool isListed = List(written, document, listTried);
-    unmark();
+    s_Recovery recovery;
+    recovery.file = written;
+    recovery.document = document;
+    recovery.documentState = DocumentStateToKeep(doc);
+    const bool isListed = List(recovery, listTried);
     if (!isListed) {
+        unmark();
         const std::string text =
             reason + " with unsaved changes; the problem was written to the recovery file " +
             written.string() +
@@ -700,6 +990,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
     if (held && written != accepted.file) ReplaceAcceptedBy(written);
+    unmark();
     if (listed != nullptr) *listed = true;
     return written;
 }
@@ -721,19 +1012,42 @@ void SayRecoveryLost(const char* cause) {
 
 bool OfferRecoveryFile(MainFrame& frame) {
     RemoveLeftoversOfCutWrites();
+    // First what only waits: a listing is a claim to check, and only a file of a recovery's
+    // name form is offered or removed; a recovery that a newer one or a save replaced goes.
+    for (const s_Recovery& recovery : ListedRecoveries()) {
+        if (recovery.file == accepted.file) continue;
+        if (!recovery.file.is_absolute() || !IsRecoveryName(recovery.file.filename().string())) {
+            Unlist(recovery);
+            Debug("A listing named " + recovery.file.string() +
+                  ", which is not a recovery file; it was dropped, and the file left as it is.");
+        } else if (!recovery.replaced.empty()) {
+            FinishReplacement(recovery);
+        }
+    }
     for (s_Recovery recovery : ListedRecoveries()) {
         if (recovery.file == accepted.file) continue;  // opened in this run already
-        std::error_code ec;
-        if (!fs::is_regular_file(recovery.file, ec)) {
+        if (!recovery.replaced.empty() || !IsRecoveryName(recovery.file.filename().string()) ||
+            !recovery.file.is_absolute())
+            continue;
+        const std::string name =
+            recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
+        const s_Reach reach = ReachOf(recovery);
+        if (reach.gone) {
             Unlist(recovery);
+            continue;
+        }
+        if (!reach.there) {
+            const std::string text = "The recovery of " + name + " in " + recovery.file.string() +
+                                     " could not be reached (" + reach.why +
+                                     "); it stays listed, and a later start offers it.";
+            std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+            Debug(text);
             continue;
         }
         // A save of the document that the end cut short left its temporary file beside it.
         if (!recovery.document.empty())
             Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(recovery.document);
         if (!Claim(recovery)) continue;  // another instance offers it
-        const std::string name =
-            recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
         const bool open =
             AskYesNo(&frame, "dravonet4",
                      "The program was ended with unsaved changes to " + name +
@@ -741,11 +1055,15 @@ bool OfferRecoveryFile(MainFrame& frame) {
         // Ended while asking: the answer is not acted on, and the next start asks again.
         if (EndingBySignal()) return false;
         if (!open) {
-            Unlist(recovery);
-            ShowMessageByKind("dravonet4",
-                              "The unsaved changes to " + name + " stay in " +
-                                  recovery.file.string() + ".  They will not be offered again.",
-                              6);
+            const std::string failure = Unlist(recovery);
+            ShowMessageByKind(
+                "dravonet4",
+                "The unsaved changes to " + name + " stay in " + recovery.file.string() +
+                    (failure.empty() ? std::string(".  They will not be offered again.")
+                                     : ".  Their listing " + recovery.entry.string() +
+                                           " could not be removed (" + failure +
+                                           "), so they are offered again at the next start."),
+                6);
             continue;
         }
         // Kept listed until the recovered problem is saved.
@@ -763,7 +1081,9 @@ bool OfferRecoveryFile(MainFrame& frame) {
         if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
             !listing.empty() && listing.stem() == recovery.file.stem())
             recovery.listing = listing;
-        doc.SetPathName(recovery.document);
+        // A save asks before it writes over a document changed since the ended run last opened or
+        // saved it (another instance may have saved it meanwhile).
+        doc.SetPathName(recovery.document, recovery.documentState);
         Cpp_FileIO::SetInputFileName(recovery.document);
         if (!recovery.document.empty())
             SetInputFileNames(recovery.document, kDocumentExtension);
@@ -771,7 +1091,7 @@ bool OfferRecoveryFile(MainFrame& frame) {
             Cpp_FileIO::SetComputationInputFileName({});
         doc.MarkUnsaved();
         accepted = recovery;
-        doc.onSaved = ForgetAcceptedAfterSave;
+        doc.onSaved = [&doc] { ForgetAcceptedAfterSave(doc.PathName()); };
         // Another problem in its place: the recovery file stays listed for the next start, and
         // another instance may offer it.
         doc.onReset = [previous = doc.onReset] {

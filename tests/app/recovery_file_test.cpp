@@ -69,6 +69,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether recovery file a is newer than b: written later, or at the same moment under a higher
+// number.
+bool NewerRecovery(const fs::path& a, const fs::path& b) {
+    const auto modified = [](const fs::path& file) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0) return INT64_MIN;
+        return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    };
+    const auto number = [](const fs::path& file) {
+        const std::string stem = file.stem().string();
+        const std::size_t dash = stem.rfind('-');
+        return dash != std::string::npos && stem.substr(0, dash).ends_with(".recovery")
+                   ? std::stol(stem.substr(dash + 1))
+                   : 1L;
+    };
+    if (modified(a) != modified(b)) return modified(a) > modified(b);
+    return number(a) > number(b);
+}
+
 // An environment variable pointing into a folder of the test's own for its lifetime.
 class ScopedFolderVariable {
 public:
@@ -166,6 +185,14 @@ protected:
         frame.Doc().SetModifiedFlag(false);
         std::sort(written.begin(), written.end(),
                   [](const auto& a, const auto& b) { return a.second < b.second; });
+        // The recoveries of one document stand together where its first stands, the newest
+        // first.
+        std::map<fs::path, std::size_t> groups;
+        for (const auto& [document, file] : written) groups.emplace(document, groups.size());
+        std::stable_sort(written.begin(), written.end(), [&groups](const auto& a, const auto& b) {
+            if (groups[a.first] != groups[b.first]) return groups[a.first] < groups[b.first];
+            return NewerRecovery(a.second, b.second);
+        });
         std::vector<std::string> expected;
         for (const auto& [document, file] : written) {
             fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
@@ -2608,6 +2635,13 @@ TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedOnNetworkFileSystems) {
              c.RefuseRenameat2(EINVAL, RENAME_EXCHANGE);
          },
          false, nullptr},
+        // A file that is open cannot be removed (EBUSY), nor two files exchanged.
+        {"smbnetfs",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseUnlink(EBUSY, true);
+             c.RefuseRenameat2(EINVAL);
+         },
+         false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2880,6 +2914,463 @@ TEST_F(RecoveryTest, AnEndingWhoseRecoveryCannotBeListedDoesNotSayThatTheNextSta
         EXPECT_EQ(testsupport::ReadFile(made.file), made.saved);
         started.frame.Doc().SetModifiedFlag(false);
     }
+}
+
+// The document that instances of the walk of a recovered problem's save share.
+fs::path g_sharedDocument;
+
+// Another instance that opens the shared document itself, changes it and saves it.
+void OpenTheDocumentChangeItAndSave() {
+    AnswerAsTheWalksFileSystem();
+    app::MainFrame& frame = *app::TheMainFrame();
+    frame.Doc().SetModifiedFlag(false);
+    if (!frame.FileOpen(g_sharedDocument)) ::_exit(3);
+    GetConstructionLineList().NewLine()->AddPoint(50.0, 60.0);
+    frame.Doc().SetModifiedFlag(true);
+    if (!frame.FileSave()) ::_exit(4);
+    QCoreApplication::exit(0);
+}
+
+// Another instance that is offered the same recovery (its file system refuses the lock that
+// keeps a recovery to one instance), opens it, changes it and saves it.
+void OpenTheSameRecoveryChangeItAndSave() {
+    app::MainFrame& frame = *app::TheMainFrame();
+    // The problem this instance holds is not the one the parent accepted.
+    frame.Doc().SetModifiedFlag(false);
+    if (!frame.FileNew()) ::_exit(5);
+    OpenTheRecoveryOffered();
+    GetConstructionLineList().NewLine()->AddPoint(50.0, 60.0);
+    frame.Doc().SetModifiedFlag(true);
+    if (!frame.FileSave()) ::_exit(4);
+    QCoreApplication::exit(0);
+}
+
+// Regression: a recovered problem was saved over its document without a question when another
+// instance had saved the document since (B's change was then in no file), with working locks and,
+// on a home that refuses them, when two instances both accepted the same recovery. The state of
+// the document that the ended run last opened or saved is kept with the recovery, and the save
+// asks, as after an ordinary open, whenever the document differs from it. A lock refused as CIFS
+// refuses a conflict (EACCES) is another instance, as EWOULDBLOCK is.
+TEST_F(RecoveryTest, ARecoveredProblemsSaveAsksBeforeItWritesOverADocumentSavedMeanwhile) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const struct {
+        const char* name;
+        void (*fileSystem)(testsupport::InterposedFileCalls& calls);
+        void (*otherInstance)();
+    } cases[] = {
+        {"with-locks", nullptr, OpenTheDocumentChangeItAndSave},
+        {"without-locks", [](testsupport::InterposedFileCalls& c) { c.RefuseFlock(ENOLCK); },
+         OpenTheSameRecoveryChangeItAndSave},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_walkFileSystem = c.fileSystem;
+        g_sharedDocument = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", g_sharedDocument);
+        const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        // The ended run opened the document itself and changed it.
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(g_sharedDocument));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetModifiedFlag(true);
+        int status = EndInAChild(frame, log, EndTheChangeBySigterm);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(fs::is_regular_file(file));
+
+        // This instance opens the recovery, and then the other one saves the document.
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        {
+            testsupport::InterposedFileCalls calls;
+            if (c.fileSystem != nullptr) c.fileSystem(calls);
+            fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+            ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        }
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        status = EndInAChild(frame, log, c.otherInstance);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string theirs = testsupport::ReadFile(g_sharedDocument);
+
+        // This one's save asks; No leaves the other's save as it is, Yes writes over it.
+        GetConstructionLineList().NewLine()->AddPoint(70.0, 80.0);
+        frame.Doc().SetModifiedFlag(true);
+        const std::string ours = app::SavedDocumentText();
+        const std::string question = "The file " + g_sharedDocument.string() +
+                                     " was changed by another program since it was opened or "
+                                     "last saved here.  Overwrite it with the problem open here?";
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No};
+        EXPECT_FALSE(frame.FileSave());
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(testsupport::ReadFile(g_sharedDocument), theirs);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        EXPECT_TRUE(frame.FileSave());
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(testsupport::ReadFile(g_sharedDocument), ours);
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+        fakes.messageBoxes.requests.clear();
+    }
+    g_walkFileSystem = nullptr;
+
+    // A lock refused as CIFS refuses a conflict: another instance offers the recovery.
+    MakeChangedProblem(frame, work.Path() / "conflict.preinput-kliven");
+    ASSERT_FALSE(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM").empty());
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    testsupport::InterposedFileCalls calls;
+    calls.RefuseFlock(EACCES);
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    EXPECT_EQ(ListedRecoveryFiles(Data()),
+              std::vector<fs::path>{work.Path() / "conflict.recovery.preinput-kliven"});
+}
+
+// What a start says of a recovery it cannot reach now.
+std::string UnreachedText(const fs::path& document, const fs::path& file, const std::string& why) {
+    return "The recovery of " + document.string() + " in " + file.string() +
+           " could not be reached (" + why + "); it stays listed, and a later start offers it.";
+}
+
+// Regression: a start dropped the listing of any recovery whose file it could not look at: a
+// share whose connection was lost between two runs (ENOTCONN, or its mount point left empty), a
+// passing EIO, so that once the share was back nothing was offered, although the ending had said
+// that the next start offers the changes. A listing goes only when its file answers "no such
+// file" in its folder on the file system it was written to; otherwise the start says once, on
+// stderr and in the debug file, why it could not be reached, and a later start offers it.
+TEST_F(RecoveryTest, ARecoveryThatCannotBeReachedIsKeptSaidAndOfferedWhenItCanBe) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        int error;  // what the share answers while away (0: its folder is moved away)
+        const char* why;
+    } cases[] = {
+        {"enotconn", ENOTCONN, "Transport endpoint is not connected"},
+        {"eio", EIO, "Input/output error"},
+        {"estale", ESTALE, "Stale file handle"},
+        {"eacces", EACCES, "Permission denied"},
+        {"folder-missing", 0, nullptr},
+    };
+    Cpp_FileIO::OpenDebugFile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path share = work.Path() / c.name;
+        fs::create_directories(share);
+        const fs::path document = share / "slope.preinput-kliven";
+        MakeChangedProblem(frame, document);
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_EQ(file, share / "slope.recovery.preinput-kliven");
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+
+        const std::string why =
+            c.why != nullptr
+                ? std::string(c.why)
+                : "its folder " + share.string() + " cannot be reached: No such file or directory";
+        const std::size_t said = testsupport::ReadFile(Data() / "debug.out").size();
+        {
+            testsupport::InterposedFileCalls calls;
+            const fs::path away = work.Path() / "away";
+            if (c.error != 0)
+                calls.AnswerUnder(share, c.error);
+            else
+                fs::rename(share, away);
+            started.fakes.messageBoxes.requests.clear();
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(app::OfferRecoveryFile(frame));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "dravonet: " + UnreachedText(document, file, why) + "\n");
+            EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
+            if (c.error == 0) fs::rename(away, share);
+        }
+        EXPECT_EQ(testsupport::ReadFile(Data() / "debug.out").substr(said),
+                  UnreachedText(document, file, why) + "\n");
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        // Reached again: offered.
+        ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
+        started.fakes.messageBoxes.requests.clear();
+    }
+}
+
+// Mounts below on mount with bindfs for its lifetime (unmounted lazily, so that a failure leaves
+// no mount behind); skipped where the machine has no FUSE or bindfs.
+class BindfsMount {
+public:
+    BindfsMount(const fs::path& below, const fs::path& mount) : below_(below), mount_(mount) {
+        fs::create_directories(below);
+        fs::create_directories(mount);
+    }
+    ~BindfsMount() { Unmount(); }
+    BindfsMount(const BindfsMount&) = delete;
+    BindfsMount& operator=(const BindfsMount&) = delete;
+    static bool Possible() {
+        return fs::exists("/dev/fuse") && std::system("command -v bindfs >/dev/null 2>&1") == 0;
+    }
+    bool Mount() {
+        const std::string command =
+            "bindfs '" + below_.string() + "' '" + mount_.string() + "' 2>/dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+    void Unmount() {
+        const std::string command = "fusermount3 -uz '" + mount_.string() +
+                                    "' 2>/dev/null || umount -l '" + mount_.string() +
+                                    "' 2>/dev/null";
+        [[maybe_unused]] const int status = std::system(command.c_str());
+    }
+
+private:
+    fs::path below_;
+    fs::path mount_;
+};
+
+// The same on a real share: a bindfs mount unmounted between two starts leaves its mount point
+// empty; the recovery written there is kept and offered once the share is mounted again.
+TEST_F(RecoveryTest, ARecoveryOnAShareUnmountedBetweenTwoStartsIsOfferedOnceItIsMountedAgain) {
+    if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path mount = work.Path() / "share";
+    BindfsMount share(work.Path() / "below", mount);
+    if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = mount / "slope.preinput-kliven";
+    const fs::path file = mount / "slope.recovery.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    g_walkFileSystem = nullptr;
+    const int status = EndInAChild(frame, work.Path() / "ended.stderr", EndTheChangeBySigterm);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(fs::is_regular_file(file));
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+
+    share.Unmount();
+    ASSERT_FALSE(fs::exists(file));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "dravonet: " +
+                  UnreachedText(document, file,
+                                "its folder " + mount.string() +
+                                    " is not on the file system the recovery was written to; is "
+                                    "its share mounted?") +
+                  "\n");
+    EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+
+    ASSERT_TRUE(share.Mount());
+    ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
+}
+
+// The number of listing flushes after which the child is killed (0: none), and how many came.
+int g_killAtListingFlush = 0;
+int g_listingFlushes = 0;
+
+void OpenTheRecoveryChangeItAndEndBySigtermKilledAtAListingsFlush() {
+    g_listingFlushes = 0;
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        const std::string name =
+            fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string();
+        if (name.find(".recovery-entry.") != std::string::npos &&
+            ++g_listingFlushes == g_killAtListingFlush)
+            ::raise(SIGKILL);
+        return ::fsync(fd);
+    });
+    OpenTheRecoveryChangeItAndEndBySigterm();
+}
+
+// Regression: where the file system keeps an open file from removal (smbnetfs answers EBUSY),
+// the recovery opened was removed while still held, failed, and stayed listed beside the newer
+// one, and the save's debug line said that it was removed; a start offered the older first (names
+// sort "-2" before "-3"). A run killed between putting the newer in place and removing the older
+// left both listed, the older offered after the newer was saved. The hold is let go before the
+// removal; a file that cannot be removed yet stays listed as replaced, is never offered, and a
+// later start removes it; a start after a kill finishes the replacement the write's mark names;
+// the newest recovery of a document is offered first.
+TEST_F(RecoveryTest, OneEndedRunLeavesOneOfferedRecoveryWhateverTheFileSystemRefuses) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    Cpp_FileIO::OpenDebugFile();
+    const struct {
+        const char* name;
+        void (*fileSystem)(testsupport::InterposedFileCalls& calls);
+        int killAtListingFlush;  // the second run killed at that flush of a listing (0: ended)
+        const char* left;        // what the debug file says of the recovery opened
+    } cases[] = {
+        {"removal-refused",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseRenameat2(EINVAL);
+             c.RefuseUnlink(EBUSY, false,
+                            g_walkFolder / "removal-refused.recovery.preinput-kliven");
+         },
+         0,
+         " but could not be removed (Device or resource busy): it is not offered again, and a "
+         "later start removes it.\n"},
+        {"killed-before-the-new-one-is-listed",
+         [](testsupport::InterposedFileCalls& c) { c.RefuseRenameat2(EINVAL); }, 1, nullptr},
+        {"killed-before-the-old-one-is-removed",
+         [](testsupport::InterposedFileCalls& c) { c.RefuseRenameat2(EINVAL); }, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_walkFileSystem = c.fileSystem;
+        g_walkFolder = work.Path();
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path first = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        const fs::path second = work.Path() / (std::string(c.name) + ".recovery-2.preinput-kliven");
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        MakeChangedProblem(frame, document);
+        int status = EndInAChild(frame, log, EndTheChangeBySigterm);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+
+        // The next run opens it, changes it and is ended (or killed while it lists).
+        g_walkRun = 2;
+        g_killAtListingFlush = c.killAtListingFlush;
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        const std::size_t said = testsupport::ReadFile(Data() / "debug.out").size();
+        status =
+            EndInAChild(frame, log, OpenTheRecoveryChangeItAndEndBySigtermKilledAtAListingsFlush);
+        g_killAtListingFlush = 0;
+        if (c.killAtListingFlush != 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string changes = testsupport::ReadFile(work.Path() / "changes");
+        EXPECT_EQ(testsupport::ReadFile(second), changes);
+        if (c.left != nullptr) {
+            EXPECT_NE(testsupport::ReadFile(Data() / "debug.out")
+                          .substr(said)
+                          .find("The recovery file " + first.string() +
+                                " that was opened was replaced by " + second.string() + c.left),
+                      std::string::npos);
+            EXPECT_TRUE(fs::exists(first));
+        }
+
+        // The next start offers the newer alone, with every change; the older goes.
+        g_walkFileSystem = nullptr;
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(document, second)});
+        EXPECT_EQ(app::SavedDocumentText(), changes);
+        EXPECT_FALSE(fs::exists(first));
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{second});
+        EXPECT_TRUE(frame.FileSave());
+        EXPECT_EQ(testsupport::ReadFile(document), changes);
+        fakes.messageBoxes.requests.clear();
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+        EXPECT_EQ(RecoveryNamesIn({work.Path(), Data()}), std::vector<std::string>{});
+    }
+
+    // A save whose recovery cannot be removed yet says so, and the next start removes it without
+    // offering it.
+    MakeChangedProblem(frame, work.Path() / "busy.preinput-kliven");
+    const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    const std::size_t said = testsupport::ReadFile(Data() / "debug.out").size();
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseUnlink(EBUSY, false, busy);
+        EXPECT_TRUE(frame.FileSave());
+    }
+    EXPECT_EQ(testsupport::ReadFile(Data() / "debug.out").substr(said),
+              "The recovered problem was saved; the recovery file " + busy.string() +
+                  " could not be removed (Device or resource busy): it is not offered again, and "
+                  "a later start removes it.\n");
+    EXPECT_TRUE(fs::exists(busy));
+    fakes.messageBoxes.requests.clear();
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    EXPECT_FALSE(fs::exists(busy));
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+}
+
+// Where several recoveries of one document are listed (instances ended one after another), the
+// one written last is offered first, whatever their names.
+TEST_F(RecoveryTest, TheNewestRecoveryOfADocumentIsOfferedFirst) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "slope.preinput-kliven";
+    std::vector<fs::path> files;
+    for (int i = 0; i < 3; ++i) {
+        MakeChangedProblem(frame, document);
+        files.push_back(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"));
+    }
+    ASSERT_EQ(files[2], work.Path() / "slope.recovery-3.preinput-kliven");
+    // The first written again last: newer than the numbered ones, whose names sort before it.
+    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, files[0].c_str(), times, 0), 0);
+    std::vector<std::string> expected;
+    for (const std::size_t i : {0, 2, 1}) {
+        started.fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+        started.fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
+        expected.push_back(Question(document, files[i]));
+        expected.push_back("The unsaved changes to " + document.string() + " stay in " +
+                           files[i].string() + ".  They will not be offered again.");
+    }
+    frame.Doc().SetModifiedFlag(false);
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(started.fakes.messageBoxes.Texts(), expected);
+}
+
+// Regression: a recovery write's mark left by a kill was trusted too far: one whose File= or
+// Place= named a user's document in another folder made the next start list and offer it as a
+// recovery, and the save of the recovered problem removed it. A start lists, offers or removes
+// only a file of the recovery's name form in a folder its mark names; a listing of any other file
+// is dropped, the file left as it is.
+TEST_F(RecoveryTest, AStartTouchesOnlyRecoveryFilesInTheFoldersTheMarksName) {
+    StartedProgram started;
+    const fs::path elsewhere = work.Path() / "elsewhere";
+    const fs::path marked = work.Path() / "marked";
+    fs::create_directories(elsewhere);
+    fs::create_directories(marked);
+    const fs::path users = elsewhere / "users.preinput-kliven";
+    const fs::path otherDocument = elsewhere / "other.preinput-kliven";
+    const fs::path recoveryElsewhere = elsewhere / "other.recovery.preinput-kliven";
+    const fs::path markedDocument = marked / "slope.preinput-kliven";
+    const fs::path recoveryMarked = marked / "slope.recovery.preinput-kliven";
+    const std::string problem =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    for (const fs::path& file : {users, recoveryElsewhere, recoveryMarked})
+        testsupport::WriteFile(file, problem);
+    // A process that has ended, of this machine.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const fs::path mark =
+        Data() / "recovery" /
+        (std::to_string(ended) + "@" + Cpp_SafeOutputFile::MachineCode() + ".recovery-writing");
+    fs::create_directories(mark.parent_path());
+    // Its mark names the user's document as the file it wrote and a listed recovery of another
+    // folder as the one it replaced, beside what it may name.
+    testsupport::WriteFile(
+        mark, "Document=" + markedDocument.string() + "\nReplaces=" + recoveryElsewhere.string() +
+                  "\nFolder=" + marked.string() + "\nPlace=" + recoveryMarked.string() +
+                  "\nPlace=" + users.string() + "\nFile=" + users.string() +
+                  "\nFile=" + recoveryMarked.string() + "\n");
+    // A listing of the user's document, and the other folder's recovery listed as it should be.
+    testsupport::WriteFile(Data() / "recovery" / "0123456789abcdef.recovery-entry",
+                           "File=" + users.string() + "\nDocument=" + users.string() + "\n");
+    testsupport::WriteFile(Data() / "recovery" / "fedcba9876543210.recovery-entry",
+                           "File=" + recoveryElsewhere.string() +
+                               "\nDocument=" + otherDocument.string() + "\n");
+    ExpectTheNextStartOffers(
+        started.frame, started.fakes,
+        {{markedDocument, recoveryMarked}, {otherDocument, recoveryElsewhere}});
+    for (const fs::path& file : {users, recoveryElsewhere, recoveryMarked})
+        EXPECT_EQ(testsupport::ReadFile(file), problem) << file;
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+    EXPECT_FALSE(fs::exists(mark));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -20,12 +23,16 @@ using LinkCall = int (*)(const char*, const char*);
 using RenameCall = int (*)(const char*, const char*);
 using FlockCall = int (*)(int, int);
 using OpenCall = int (*)(const char*, int, ...);
+using UnlinkCall = int (*)(const char*);
+using StatCall = int (*)(const char*, struct stat*);
 
 constinit std::atomic<Renameat2Call> g_libraryRenameat2{nullptr};
 constinit std::atomic<LinkCall> g_libraryLink{nullptr};
 constinit std::atomic<RenameCall> g_libraryRename{nullptr};
 constinit std::atomic<FlockCall> g_libraryFlock{nullptr};
 constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
+constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
+constinit std::atomic<StatCall> g_libraryStat{nullptr};
 
 // The C library's function of that name, looked up once.
 template <typename Call>
@@ -44,7 +51,10 @@ const bool g_interposedCallsFound = [] {
     return Library(g_libraryRenameat2, "renameat2") != nullptr &&
            Library(g_libraryLink, "link") != nullptr &&
            Library(g_libraryRename, "rename") != nullptr &&
-           Library(g_libraryFlock, "flock") != nullptr && Library(g_libraryOpen, "open") != nullptr;
+           Library(g_libraryFlock, "flock") != nullptr &&
+           Library(g_libraryOpen, "open") != nullptr &&
+           Library(g_libraryUnlink, "unlink") != nullptr &&
+           Library(g_libraryStat, "stat") != nullptr;
 }();
 
 constexpr unsigned kAny = testsupport::InterposedFileCalls::kAnyFlags;
@@ -68,6 +78,13 @@ constinit std::atomic<bool> g_locksMandatory{false};
 // The file that a flock holds while locks are mandatory (device and inode; none: 0 and 0).
 constinit std::atomic<std::uint64_t> g_lockedDevice{0};
 constinit std::atomic<std::uint64_t> g_lockedInode{0};
+constinit std::atomic<int> g_unlinkError{0};
+constinit std::atomic<bool> g_unlinkOnlyWhileOpen{false};
+// The one path whose unlink is refused (empty: every path).
+constinit char g_unlinkOnly[4096]{};
+// The folder under which stat and open answer g_unreachableError (none: empty).
+constinit std::atomic<int> g_unreachableError{0};
+constinit char g_unreachableFolder[4096]{};
 
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
 constinit std::atomic<int> g_linkCalls{0};
@@ -94,6 +111,32 @@ void PassEveryCallThrough() {
     g_locksMandatory = false;
     g_lockedDevice = 0;
     g_lockedInode = 0;
+    g_unlinkError = 0;
+    g_unlinkOnlyWhileOpen = false;
+    g_unreachableError = 0;
+}
+
+// Whether this process holds the file at path open (a descriptor below 1024 on it).
+bool HeldOpen(const char* path) {
+    struct stat named {};
+    if (Library(g_libraryStat, "stat")(path, &named) != 0) return false;
+    for (int fd = 0; fd < 1024; ++fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_dev == named.st_dev && st.st_ino == named.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// The error that a call on path answers while the folder set is away, or 0.
+int UnreachableError(const char* path) {
+    const int error = g_unreachableError.load();
+    if (error == 0 || path == nullptr) return 0;
+    const std::size_t length = std::strlen(g_unreachableFolder);
+    return std::strncmp(path, g_unreachableFolder, length) == 0 &&
+                   (path[length] == '/' || path[length] == '\0')
+               ? error
+               : 0;
 }
 
 int Failed(int error) {
@@ -159,12 +202,26 @@ extern "C" int open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, int));
         va_end(arguments);
     }
+    if (const int error = UnreachableError(path); error != 0) return Failed(error);
     struct stat st {};
     if (g_locksMandatory.load() && g_lockedInode.load() != 0 && ::stat(path, &st) == 0 &&
         static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
         static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
         return Failed(EACCES);
     return Library(g_libraryOpen, "open")(path, flags, mode);
+}
+
+extern "C" int unlink(const char* path) noexcept {
+    if (const int error = g_unlinkError.load();
+        error != 0 && (g_unlinkOnly[0] == '\0' || std::strcmp(path, g_unlinkOnly) == 0) &&
+        (!g_unlinkOnlyWhileOpen.load() || HeldOpen(path)))
+        return Failed(error);
+    return Library(g_libraryUnlink, "unlink")(path);
+}
+
+extern "C" int stat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
+    if (const int error = UnreachableError(path); error != 0) return Failed(error);
+    return Library(g_libraryStat, "stat")(path, buffer);
 }
 
 namespace testsupport {
@@ -208,6 +265,29 @@ void InterposedFileCalls::LockAsNfs() { g_lockAsNfs = true; }
 void InterposedFileCalls::RefuseFlock(int error) { g_flockError = error; }
 
 void InterposedFileCalls::LocksAsMandatory() { g_locksMandatory = true; }
+
+// Copies a path into a fixed buffer that the interposed calls read.
+static void KeepPath(const std::filesystem::path& path, char (&kept)[4096]) {
+    const std::string text = path.string();
+    const std::size_t length = std::min(text.size(), sizeof kept - 1);
+    std::memcpy(kept, text.data(), length);
+    kept[length] = '\0';
+}
+
+void InterposedFileCalls::RefuseUnlink(int error, bool onlyWhileOpen,
+                                       const std::filesystem::path& only) {
+    g_unlinkError = 0;
+    KeepPath(only, g_unlinkOnly);
+    g_unlinkOnlyWhileOpen = onlyWhileOpen;
+    g_unlinkError = error;
+}
+
+void InterposedFileCalls::AnswerUnder(const std::filesystem::path& folder, int error) {
+    g_unreachableError = 0;
+    if (error == 0) return;
+    KeepPath(folder, g_unreachableFolder);
+    g_unreachableError = error;
+}
 
 int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
     if (flags == kAnyFlags) return g_renameat2Calls[kCountedFlags];

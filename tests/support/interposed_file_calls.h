@@ -18,6 +18,7 @@
 //
 // One object at a time.
 
+#include <filesystem>
 #include <functional>
 
 namespace testsupport {
@@ -59,6 +60,13 @@ public:
     // A file locked by flock is opened through no other descriptor (EACCES), as a file system of
     // mandatory locks (CIFS) refuses reads of it through any but the one that holds the lock.
     void LocksAsMandatory();
+    // An unlink does nothing and fails with error (EBUSY: a file system that keeps a file open
+    // from removal, as smbnetfs does); onlyWhileOpen: only while this process holds the file
+    // open; only, when given: of that path alone.
+    void RefuseUnlink(int error, bool onlyWhileOpen, const std::filesystem::path& only = {});
+    // stat and open of a path in folder (or of the folder) fail with error, as calls on a share
+    // whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
+    void AnswerUnder(const std::filesystem::path& folder, int error);
 
     // The calls made since the object was made, whatever they answered.
     int Renameat2Calls(unsigned flags = kAnyFlags) const;
