@@ -2222,6 +2222,47 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
     }
 }
 
+// Regression: the line that a fault ended the recovery's write went to the debug file in three
+// writes, and another instance's line landed inside it. It goes to stderr and to the debug file
+// each by one write(2).
+TEST_F(RecoveryTest, TheLineThatAFaultEndedTheRecoverysWriteGoesOutByOneWrite) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "one-write.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    ASSERT_GE(Cpp_FileIO::DebugFileDescriptor(), 0);
+    const fs::path log = work.Path() / "one-write.stderr";
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ASSERT_GE(savedStderr, 0);
+    ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
+    const std::size_t debugBefore = testsupport::ReadFile(Data() / "debug.out").size();
+    // Said from inside the writing, as a fault's handler says it, once for each file counted.
+    static std::vector<int> writes;
+    writes.clear();
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (FileNameOf(fd).find(".recovery.") != std::string::npos && writes.empty()) {
+            testsupport::InterposedFileCalls calls;
+            for (const int counted :
+                 {static_cast<int>(STDERR_FILENO), Cpp_FileIO::DebugFileDescriptor()}) {
+                calls.CountWritesTo(counted);
+                app::SayRecoveryLost("a test's fault");
+                writes.push_back(calls.WriteCalls());
+            }
+        }
+        return ::fsync(fd);
+    });
+    app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    EXPECT_EQ(writes, (std::vector<int>{1, 1}));
+    const std::string lost = "Ended by SIGTERM with unsaved changes to " + document.string() +
+                             "; they could not be kept: a test's fault ended the writing of the "
+                             "recovery file.\n";
+    EXPECT_EQ(testsupport::ReadFile(log), "dravonet: " + lost + "dravonet: " + lost);
+    EXPECT_EQ(testsupport::ReadFile(Data() / "debug.out").substr(debugBefore, 2 * lost.size()),
+              lost + lost);
+}
+
 // A save whose flush to the disk ends the program as g_endInTheSave says.
 void (*g_endInTheSave)() = nullptr;
 

@@ -20,12 +20,14 @@ using LinkCall = int (*)(const char*, const char*);
 using RenameCall = int (*)(const char*, const char*);
 using FlockCall = int (*)(int, int);
 using OpenCall = int (*)(const char*, int, ...);
+using WriteCall = ssize_t (*)(int, const void*, size_t);
 
 constinit std::atomic<Renameat2Call> g_libraryRenameat2{nullptr};
 constinit std::atomic<LinkCall> g_libraryLink{nullptr};
 constinit std::atomic<RenameCall> g_libraryRename{nullptr};
 constinit std::atomic<FlockCall> g_libraryFlock{nullptr};
 constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
+constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
 
 // The C library's function of that name, looked up once.
 template <typename Call>
@@ -44,7 +46,8 @@ const bool g_interposedCallsFound = [] {
     return Library(g_libraryRenameat2, "renameat2") != nullptr &&
            Library(g_libraryLink, "link") != nullptr &&
            Library(g_libraryRename, "rename") != nullptr &&
-           Library(g_libraryFlock, "flock") != nullptr && Library(g_libraryOpen, "open") != nullptr;
+           Library(g_libraryFlock, "flock") != nullptr &&
+           Library(g_libraryOpen, "open") != nullptr && Library(g_libraryWrite, "write") != nullptr;
 }();
 
 constexpr unsigned kAny = testsupport::InterposedFileCalls::kAnyFlags;
@@ -65,6 +68,9 @@ constinit std::atomic<int> g_renameError{0};
 constinit std::atomic<bool> g_lockAsNfs{false};
 constinit std::atomic<int> g_flockError{0};
 constinit std::atomic<bool> g_locksMandatory{false};
+constinit std::atomic<int> g_appendOpenError{0};
+// The descriptor whose writes are counted (none: -1).
+constinit std::atomic<int> g_countedWrites{-1};
 // The file that a flock holds while locks are mandatory (device and inode; none: 0 and 0).
 constinit std::atomic<std::uint64_t> g_lockedDevice{0};
 constinit std::atomic<std::uint64_t> g_lockedInode{0};
@@ -72,6 +78,7 @@ constinit std::atomic<std::uint64_t> g_lockedInode{0};
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
 constinit std::atomic<int> g_linkCalls{0};
 constinit std::atomic<int> g_renameCalls{0};
+constinit std::atomic<int> g_writeCalls{0};
 
 bool FlagsMatch(const std::atomic<unsigned>& set, unsigned flags) {
     const unsigned wanted = set.load();
@@ -94,6 +101,8 @@ void PassEveryCallThrough() {
     g_locksMandatory = false;
     g_lockedDevice = 0;
     g_lockedInode = 0;
+    g_appendOpenError = 0;
+    g_countedWrites = -1;
 }
 
 int Failed(int error) {
@@ -159,12 +168,19 @@ extern "C" int open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, int));
         va_end(arguments);
     }
+    if (const int error = g_appendOpenError.load(); error != 0 && (flags & O_APPEND) != 0)
+        return Failed(error);
     struct stat st {};
     if (g_locksMandatory.load() && g_lockedInode.load() != 0 && ::stat(path, &st) == 0 &&
         static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
         static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
         return Failed(EACCES);
     return Library(g_libraryOpen, "open")(path, flags, mode);
+}
+
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+    if (fd >= 0 && fd == g_countedWrites.load()) g_writeCalls.fetch_add(1);
+    return Library(g_libraryWrite, "write")(fd, data, size);
 }
 
 namespace testsupport {
@@ -174,6 +190,7 @@ InterposedFileCalls::InterposedFileCalls() {
     for (std::atomic<int>& count : g_renameat2Calls) count = 0;
     g_linkCalls = 0;
     g_renameCalls = 0;
+    g_writeCalls = 0;
 }
 
 InterposedFileCalls::~InterposedFileCalls() { PassEveryCallThrough(); }
@@ -209,6 +226,13 @@ void InterposedFileCalls::RefuseFlock(int error) { g_flockError = error; }
 
 void InterposedFileCalls::LocksAsMandatory() { g_locksMandatory = true; }
 
+void InterposedFileCalls::RefuseAppendOpens(int error) { g_appendOpenError = error; }
+
+void InterposedFileCalls::CountWritesTo(int fd) {
+    g_countedWrites = fd;
+    g_writeCalls = 0;
+}
+
 int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
     if (flags == kAnyFlags) return g_renameat2Calls[kCountedFlags];
     return flags < kCountedFlags ? g_renameat2Calls[flags].load() : 0;
@@ -217,5 +241,7 @@ int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
 int InterposedFileCalls::LinkCalls() const { return g_linkCalls; }
 
 int InterposedFileCalls::RenameCalls() const { return g_renameCalls; }
+
+int InterposedFileCalls::WriteCalls() const { return g_writeCalls; }
 
 }  // namespace testsupport

@@ -1,14 +1,14 @@
 #pragma once
-// The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock)
-// and that open it (open), interposed in the test programs: each passes through to the C library's
-// unless a test has set what it answers, so that a test can play a file system or a filter of
-// system calls that refuses a call, an NFS reply lost after the call was made, another writer that
-// acts between a look at a name and a rename, or the locks of a network file system. The
-// definitions live in the test program, so they stand in for the C library's in all the program's
-// code linked into it (and in the shared libraries that call them); the linker takes them in only
-// in a test program that uses this class, and there they pass through until a test sets an answer.
-// The pass-through uses atomics only, so it is async-signal-safe, and a forked child of a test,
-// which inherits the answers set, may call it.
+// The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock),
+// that open it (open) and that write to it (write), interposed in the test programs: each passes
+// through to the C library's unless a test has set what it answers, so that a test can play a file
+// system or a filter of system calls that refuses a call, an NFS reply lost after the call was
+// made, another writer that acts between a look at a name and a rename, or the locks of a network
+// file system. The definitions live in the test program, so they stand in for the C library's in
+// all the program's code linked into it (and in the shared libraries that call them); the linker
+// takes them in only in a test program that uses this class, and there they pass through until a
+// test sets an answer. The pass-through uses atomics only, so it is async-signal-safe, and a forked
+// child of a test, which inherits the answers set, may call it.
 //
 //     testsupport::InterposedFileCalls calls;            // every call passes through again
 //     calls.RefuseRenameat2(EPERM, RENAME_NOREPLACE);    // when the object goes
@@ -59,11 +59,19 @@ public:
     // A file locked by flock is opened through no other descriptor (EACCES), as a file system of
     // mandatory locks (CIFS) refuses reads of it through any but the one that holds the lock.
     void LocksAsMandatory();
+    // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
+    // which refuses appends).
+    void RefuseAppendOpens(int error);
+    // The write(2) calls to fd are counted from now on (WriteCalls), those of this process and of
+    // its forked children each in its own count.
+    void CountWritesTo(int fd);
 
     // The calls made since the object was made, whatever they answered.
     int Renameat2Calls(unsigned flags = kAnyFlags) const;
     int LinkCalls() const;
     int RenameCalls() const;
+    // Those to the descriptor of CountWritesTo, since it was called.
+    int WriteCalls() const;
 
 private:
     std::function<void()> before_;
