@@ -369,7 +369,9 @@ private:
 }  // namespace
 
 CDravonetDoc::CDravonetDoc() : freeing_(std::make_unique<DroppedProblemFreeing>(*this)) {
-    Cpp_FileIO::OpenDebugFile();
+    // Said once, at the start: the lines are lost, and nothing else would say so.
+    if (!Cpp_FileIO::OpenDebugFile() && !Cpp_FileIO::DebugFileFailure().empty())
+        std::fprintf(stderr, "dravonet: %s\n", Cpp_FileIO::DebugFileFailure().c_str());
 }
 
 CDravonetDoc::~CDravonetDoc() {

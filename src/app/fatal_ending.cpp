@@ -522,19 +522,49 @@ void OnExitHandlers(int status, void*) {
 
 // In a child that a library forked: ends it with its status before any exit handler runs, those
 // registered after the handlers were set up too (a library loaded since, a function-local static
-// constructed since: Qt's D-Bus waits there for a thread that did not survive the fork).
+// constructed since: Qt's D-Bus waits there for a thread that did not survive the fork). In the
+// process that set the handlers up it does nothing, so that its own exit runs its handlers.
 void EndTheForkedChild(int status, void*) {
     if (installed.load() && !InOwnProcess()) ::_exit(status);
 }
 
-// In the child of a fork: registers EndTheForkedChild there, the last exit handler, which so runs
-// first, however the child ends through the C library (error(), err(), a return from a forked
-// main). It allocates; glibc makes its allocator whole in the child before the fork handlers run.
-// What it cannot make whole is the exit handlers' own lock, taken for a moment by a thread that
-// registers one as another forks: rare, and then the child waits where it would have waited in
-// its exit handlers anyway.
+// The C library's on_exit(), resolved when first asked.
+using OnExitFunction = int (*)(void (*)(int, void*), void*);
+constinit std::atomic<OnExitFunction> libraryOnExit{nullptr};
+
+OnExitFunction LibraryOnExit() {
+    OnExitFunction call = libraryOnExit.load();
+    if (call == nullptr) {
+        call = reinterpret_cast<OnExitFunction>(::dlsym(RTLD_NEXT, "on_exit"));
+        libraryOnExit.store(call);
+    }
+    return call;
+}
+
+// How many exit handlers this process has registered (counted by the program's own
+// __cxa_atexit and on_exit, through which atexit(), every static object of the program and of
+// its libraries, and on_exit() go), and how many there were when EndTheForkedChild was last
+// registered: while no other came since, it is still the last one, the first to run.
+constinit std::atomic<unsigned long> exitHandlersRegistered{0};
+constinit std::atomic<unsigned long> registeredBeforeTheChildsEnd{~0UL};
+
+// Before a fork, in the process that set the handlers up: makes EndTheForkedChild the last exit
+// handler registered, so that it runs first however the child ends through the C library
+// (error(), err(), a return from a forked main). Done here, in the parent, where the exit
+// handlers' lock is waited for as by any other call: in the child nothing is done between the
+// fork and its exec, since a thread that held that lock at the fork (a dlclose, an atexit, the
+// first use of a function-local static) never gives it back there. Registered again only when
+// another handler came since: forks add no handler while none other is registered, and at most
+// one for each other one. A handler that another thread registers between this and the fork
+// runs before it in the child.
 void RegisterTheChildsEnd() {
-    if (installed.load() && !InOwnProcess()) ::on_exit(EndTheForkedChild, nullptr);
+    if (!installed.load() || !InOwnProcess()) return;
+    // Counted before, so that a registration of another thread made meanwhile counts as after.
+    const unsigned long registered = exitHandlersRegistered.load();
+    if (registered == registeredBeforeTheChildsEnd.load()) return;
+    const OnExitFunction onExit = LibraryOnExit();
+    if (onExit != nullptr && onExit(EndTheForkedChild, nullptr) == 0)
+        registeredBeforeTheChildsEnd = registered;
 }
 
 // The C library's exit() and quick_exit(), which the program's own call on: resolved when the
@@ -604,7 +634,7 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     ::on_exit(OnExitHandlers, nullptr);
     // A fork handler stays for the life of the process: set up once.
     static const bool forkHandlerSet =
-        ::pthread_atfork(nullptr, nullptr, RegisterTheChildsEnd) == 0;
+        ::pthread_atfork(RegisterTheChildsEnd, nullptr, nullptr) == 0;
     (void)forkHandlerSet;
     messageHandlerBeforeEnding = qInstallMessageHandler(NoteDisplayLoss);
     fatalHandOver.Open(parent, [](char) { OnHandOver(); });
@@ -933,6 +963,33 @@ int posix_memalign(void** out, std::size_t align, std::size_t size) noexcept {
 #endif
 
 #undef DRAVONET_SANITIZED_ALLOCATOR
+
+// The registration of an exit handler by the program or any library (atexit() and the static
+// objects' destructors come through __cxa_atexit), counted for the fork handler
+// (RegisterTheChildsEnd) and passed on to the C library's.
+extern "C" {
+
+int __cxa_atexit(void (*handler)(void*), void* argument, void* library) noexcept {
+    using CxaAtexitFunction = int (*)(void (*)(void*), void*, void*);
+    static constinit std::atomic<CxaAtexitFunction> next{nullptr};
+    CxaAtexitFunction call = next.load();
+    if (call == nullptr) {
+        call = reinterpret_cast<CxaAtexitFunction>(::dlsym(RTLD_NEXT, "__cxa_atexit"));
+        next.store(call);
+    }
+    const int result = call != nullptr ? call(handler, argument, library) : -1;
+    app::exitHandlersRegistered.fetch_add(1);
+    return result;
+}
+
+int on_exit(void (*handler)(int, void*), void* argument) noexcept {
+    const app::OnExitFunction call = app::LibraryOnExit();
+    const int result = call != nullptr ? call(handler, argument) : -1;
+    app::exitHandlersRegistered.fetch_add(1);
+    return result;
+}
+
+}  // extern "C"
 
 // exit() and quick_exit() of every library, in any thread: the program's own come first, and
 // end the program as EndOnExit says while a FatalEnding is there; else the C library's run. In a

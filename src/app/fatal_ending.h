@@ -46,7 +46,8 @@
 // (_exit: the program's exit handlers and static objects belong to the parent), and so does an
 // exit from within the C library (error(), err(), a return from a forked main) before any exit
 // handler runs, one registered after the handlers were set up included (a fork handler registers
-// the child's end, last and so first to run), a fatal signal
+// the child's end in the parent just before the fork, last and so first to run, so that nothing
+// between the fork and the exec takes a lock), a fatal signal
 // takes its action from before and is raised again, std::terminate calls the handler from before
 // (else abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
 // child writes no recovery file, removes none of the program's files and says nothing; the

@@ -829,8 +829,7 @@ public:
                       "be kept: ",
                       reason.c_str(),
                       document.empty() ? kNewDocumentName : document.string().c_str());
-        std::FILE* debug = Cpp_FileIO::DebugOutputFile();
-        debugDescriptor = debug != nullptr ? ::fileno(debug) : -1;
+        debugDescriptor = Cpp_FileIO::DebugFileDescriptor();
         recoveryWriter = static_cast<pid_t>(::gettid());
     }
     ~s_WritingHere() { recoveryWriter = 0; }
@@ -1002,12 +1001,23 @@ bool WritingRecoveryInThisThread() {
 
 void SayRecoveryLost(const char* cause) {
     if (!WritingRecoveryInThisThread()) return;
-    for (const int fd : {static_cast<int>(STDERR_FILENO), debugDescriptor.load()}) {
-        if (fd == STDERR_FILENO) WriteAll(fd, "dravonet: ");
-        WriteAll(fd, lossLead);
-        WriteAll(fd, cause);
-        WriteAll(fd, " ended the writing of the recovery file.\n");
-    }
+    // The line is made whole on the stack and goes to each file by one write(2), so that another
+    // instance's line appended to the debug file meanwhile cannot land inside it. Only copies:
+    // no memory is taken in a signal handler.
+    static constexpr char kName[] = "dravonet: ";
+    static constexpr char kTail[] = " ended the writing of the recovery file.\n";
+    char line[sizeof kName + sizeof lossLead + 256 + sizeof kTail];
+    std::size_t length = 0;
+    const auto add = [&line, &length](const char* text) {
+        for (; *text != '\0' && length < sizeof line - sizeof kTail; ++text) line[length++] = *text;
+    };
+    add(kName);
+    add(lossLead);
+    add(cause);
+    for (const char c : kTail) line[length++] = c;  // its '\0' too
+    const char* const withoutName = line + sizeof kName - 1;
+    WriteAll(STDERR_FILENO, line);
+    WriteAll(debugDescriptor.load(), withoutName);
 }
 
 bool OfferRecoveryFile(MainFrame& frame) {

@@ -1,9 +1,11 @@
 #include "core/file_io.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -32,13 +34,17 @@ struct FileState {
     bool listingMoved = false;
     std::string listingFailure;
     std::FILE* debug = nullptr;
+    // The debug file's descriptor, for the writers that may not use the stream (a signal
+    // handler's), and why the last opening of it failed.
+    int debugFd = -1;
+    std::string debugFailure;
     // The file read through a descriptor held open (ReadThroughHeld), and that descriptor.
     fs::path heldPath;
     int heldFd = -1;
 };
 
-// The size past which the debug file is moved aside at a start, and the stream's buffer, which
-// holds any line the program writes whole.
+// The size past which the debug file is moved aside at a start, and the stream's buffer (a line
+// longer than it still goes out whole: see s_DebugLines).
 constexpr std::size_t kDebugFileBound = std::size_t{1} << 20;
 constexpr std::size_t kDebugLineBuffer = std::size_t{1} << 16;
 
@@ -243,50 +249,167 @@ fs::path Cpp_FileIO::ProgramDataFolder() {
     return platform::MakeLastPrivateFolder();
 }
 
+namespace {
+
+// The debug file's descriptor and the start of a line written to its stream that has not ended
+// yet. The stream's output comes here (fopencookie): each piece of it is held back from its last
+// newline on, and what ends in a newline goes to the file by one write(2), so that no line is cut
+// however long it is or however the stream's buffer splits it, and the lines of instances
+// appending together never run into one another.
+struct s_DebugLines {
+    int fd = -1;
+    std::string pending;
+};
+
+// All of size bytes by write(2), again after an interruption or a short write; false when the
+// file refuses them.
+bool WriteWhole(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
+    s_DebugLines& lines = *static_cast<s_DebugLines*>(cookie);
+    const void* newline = ::memrchr(data, '\n', size);
+    if (newline == nullptr) {
+        lines.pending.append(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    const std::size_t ended =
+        static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1;
+    bool written = true;
+    if (lines.pending.empty()) {
+        written = WriteWhole(lines.fd, data, ended);
+    } else {
+        lines.pending.append(data, ended);
+        written = WriteWhole(lines.fd, lines.pending.data(), lines.pending.size());
+    }
+    lines.pending.assign(data + ended, size - ended);
+    return written ? static_cast<ssize_t>(size) : -1;
+}
+
+int CloseDebugLines(void* cookie) {
+    std::unique_ptr<s_DebugLines> lines(static_cast<s_DebugLines*>(cookie));
+    // A last line that never ended goes out as it is.
+    if (!lines->pending.empty())
+        WriteWhole(lines->fd, lines->pending.data(), lines->pending.size());
+    return ::close(lines->fd);
+}
+
+// The tries at the lock of the move aside, and the pause between two: another instance holds it
+// only while it renames the file, and a lock that does not come within them is given up.
+constexpr int kMoveAsideLockTries = 5;
+constexpr useconds_t kMoveAsideLockPause = 20000;
+
+// A file at path that has grown past the bound is renamed to aside, by one instance at a time
+// (under an exclusive flock on it, asked without waiting); nothing when the lock or the rename
+// cannot be had, and the file is then appended to as it is. Only a regular file is moved: a link
+// is the user's arrangement, and anything else is refused when opened. A file that cannot be
+// written to (read-only) is moved as any other: the rename is the folder's.
+void MoveAsideWhenGrown(const fs::path& path, const fs::path& aside) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_size <= static_cast<off_t>(kDebugFileBound))
+        return;
+    // NFS lends flock an exclusive byte-range lock, which needs a descriptor open for writing;
+    // one for reading where the file refuses that. Never waiting on what the name became since.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 && (errno == EACCES || errno == EPERM))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    bool locked = false;
+    for (int attempt = 0; attempt < kMoveAsideLockTries && !locked; ++attempt) {
+        if (attempt > 0) ::usleep(kMoveAsideLockPause);
+        locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        // Refused for good (ENOLCK: an NFS mount without its lock service): no more tries.
+        if (!locked && errno != EWOULDBLOCK && errno != EINTR) break;
+    }
+    // Another instance that moved it meanwhile left a new file (or none) under the name.
+    struct stat opened {};
+    if (locked && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+        named.st_size > static_cast<off_t>(kDebugFileBound))
+        ::rename(path.c_str(), aside.c_str());
+    ::close(fd);
+}
+
+// What the reason of a refusal says, to stand in a sentence: "It is a folder, not a regular
+// file." becomes "it is a folder, not a regular file".
+std::string InASentence(std::string reason) {
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+}  // namespace
+
 bool Cpp_FileIO::OpenDebugFile() {
     CloseDebugFile();
+    auto& s = Files();
+    s.debugFailure.clear();
     std::error_code ec;
     fs::path folder = ProgramDataFolder();
     if (folder.empty()) return false;
     fs::create_directories(folder, ec);
     const fs::path path = folder / "debug.out";
-    // Every instance with this data folder appends to the one file, each line by one write, so
-    // that the lines of instances running together (an ending's among them) are all kept whole.
-    int fd = -1;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        struct stat opened {};
-        if (fd < 0 || ::fstat(fd, &opened) != 0 ||
-            opened.st_size <= static_cast<off_t>(kDebugFileBound))
-            break;
-        // Grown past its bound: moved aside whole, the previous one aside replaced, by one
-        // instance at a time; another instance that moved it meanwhile has opened the new one.
-        struct stat named {};
-        if (::flock(fd, LOCK_EX) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            ::rename(path.c_str(), (folder / "debug.out.old").c_str());
-        ::close(fd);
-        fd = -1;
-    }
-    if (fd < 0) return false;
-    Files().debug = ::fdopen(fd, "a");
-    if (Files().debug == nullptr) {
-        ::close(fd);
+    MoveAsideWhenGrown(path, folder / "debug.out.old");
+    const auto refuse = [&](const std::string& reason) {
+        s.debugFailure = "the debug file " + path.string() +
+                         " could not be opened for appending (" + reason +
+                         "); its lines are not kept.";
         return false;
+    };
+    // Every instance with this data folder appends to the one file, so that the lines of
+    // instances running together (an ending's among them) are all kept. Not blocking, and only a
+    // regular file: a named pipe would hold the start until a reader came.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return refuse(InASentence(platform::regular_file_detail::KindOf(status.st_mode)));
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return refuse(std::strerror(errno));
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const std::string reason =
+            InASentence(platform::regular_file_detail::KindOf(status.st_mode));
+        ::close(fd);
+        return refuse(reason);
     }
-    // A line goes out whole when it ends.
-    std::setvbuf(Files().debug, nullptr, _IOLBF, kDebugLineBuffer);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto lines = std::make_unique<s_DebugLines>();
+    lines->fd = fd;
+    const cookie_io_functions_t calls{nullptr, WriteDebugLines, nullptr, CloseDebugLines};
+    s.debug = ::fopencookie(lines.get(), "a", calls);
+    if (s.debug == nullptr) {
+        ::close(fd);
+        return refuse(std::strerror(errno));
+    }
+    s.debugFd = fd;
+    lines.release();
+    std::setvbuf(s.debug, nullptr, _IOLBF, kDebugLineBuffer);
     return true;
 }
 
 void Cpp_FileIO::CloseDebugFile() {
-    if (Files().debug != nullptr) {
-        std::fclose(Files().debug);
-        Files().debug = nullptr;
+    auto& s = Files();
+    if (s.debug != nullptr) {
+        std::fclose(s.debug);
+        s.debug = nullptr;
+        s.debugFd = -1;
     }
 }
 
 std::FILE* Cpp_FileIO::DebugOutputFile() { return Files().debug; }
+
+int Cpp_FileIO::DebugFileDescriptor() { return Files().debugFd; }
+
+std::string Cpp_FileIO::DebugFileFailure() { return Files().debugFailure; }
 
 bool Cpp_FileIO::GraphicsExchangeFileName(const fs::path& path, fs::path& out) {
     fs::path folder = fs::absolute(path).parent_path();
@@ -403,5 +526,6 @@ void Cpp_FileIO::ResetForTests() {
     s.computationInputFile.clear();
     s.programDirectory.clear();
     CloseDebugFile();
+    s.debugFailure.clear();
 }
 const platform::StateReset g_fileIoReset(platform::ResetPhase::Core, &Cpp_FileIO::ResetForTests);

@@ -81,12 +81,22 @@ public:
     static std::FILE* OpenInInputDirectory(const std::string& name);
 
     // "debug.out" in the program's data folder (~/.local/share/dravonet), opened for appending:
-    // instances that share the folder each add their lines, every line written whole. One larger
-    // than 1 MiB at the opening is moved aside to "debug.out.old" (replacing the one there) and
-    // a new one begun.
+    // instances that share the folder each add their lines, every line by one write, whole
+    // however long. One larger than 1 MiB at the opening is moved aside to "debug.out.old"
+    // (replacing the one there) and a new one begun, by one instance at a time; where that cannot
+    // be locked within a moment (a lock refused, as on NFS without its lock service, or held) or
+    // made, the lines go to the file as it is. False when the file cannot be opened for
+    // appending (a file system that refuses appends, a name that is not a regular file: never
+    // waited on); DebugFileFailure then says so, as a sentence for stderr.
     static bool OpenDebugFile();
     static void CloseDebugFile();
     static std::FILE* DebugOutputFile();
+    // The debug file's descriptor (-1 while none is open), for a writer that may only write(2):
+    // each of its lines by one write.
+    static int DebugFileDescriptor();
+    // "the debug file PATH could not be opened for appending (REASON); its lines are not kept."
+    // after an OpenDebugFile that failed so; empty otherwise.
+    static std::string DebugFileFailure();
     // The data folder: $XDG_DATA_HOME/dravonet, or .local/share/dravonet in the home folder (the
     // password database's when HOME is unset); without a home, the first private folder of
     // platform::LastPrivateFolders that can be had, and empty when none can.

@@ -26,7 +26,13 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -85,6 +91,40 @@ TEST(Document, AFailedSaveKeepsTheFlagAndTheOldFile) {
     };
     EXPECT_EQ(entries(dir.Path()), 2);
     EXPECT_EQ(entries(folder), 1);
+}
+
+// Regression: a debug file that cannot be appended to kept none of the lines and nothing said so,
+// and one that was a named pipe held the start in open() for good, no window shown. The start
+// goes on at once and says so on stderr, once, with the reason. In a child process, with a data
+// folder of its own, killed if it waits.
+TEST(Document, AStartWhoseDebugFileCannotBeOpenedSaysSoOnce) {
+    testsupport::TempDir dir;
+    const fs::path file = dir.Path() / "dravonet" / "debug.out";
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const fs::path log = dir.Path() / "stderr";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+        ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        { const app::CDravonetDoc doc; }
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 1000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            FAIL() << "the start waited on the debug file";
+        }
+        ::usleep(10000);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(log),
+              "dravonet: the debug file " + file.string() +
+                  " could not be opened for appending (it is a named pipe (FIFO), not a regular "
+                  "file); its lines are not kept.\n");
 }
 
 // A failed read over a new problem puts the new problem back: the document stays untitled, so

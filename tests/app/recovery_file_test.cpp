@@ -1871,6 +1871,86 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
     }
 }
 
+// Where the children forked while the exit-handler lock is taken say how they ended.
+fs::path g_forksUnderTheLock;
+
+// Forks children that exec `true`, one after another, while two threads load and unload a small
+// library in a loop (its static object registered at each load, its exit handlers run at each
+// unload: the C library's exit-handler lock taken all the time); each child must end within a
+// bound counted from its own fork, or it is killed. Writes "HUNG hung, FAILED failed of COUNT" to
+// g_forksUnderTheLock, and ends.
+void ForkWhileTheExitHandlersLockIsTaken() {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kChildren = 300;
+    constexpr auto kBound = std::chrono::seconds(10);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> holders;
+    for (int i = 0; i < 2; ++i)
+        holders.emplace_back([&stop] {
+            while (!stop.load())
+                if (void* library = ::dlopen(DRAVONET_EXIT_HANDLER_HOLDER, RTLD_NOW | RTLD_LOCAL))
+                    ::dlclose(library);
+        });
+    const char* const truePath = ::access("/bin/true", X_OK) == 0 ? "/bin/true" : "/usr/bin/true";
+    struct s_Child {
+        pid_t pid;
+        Clock::time_point forked;
+    };
+    std::vector<s_Child> running;
+    int hung = 0;
+    int failed = 0;
+    const auto reap = [&] {
+        for (auto child = running.begin(); child != running.end();) {
+            int status = 0;
+            const pid_t ended = ::waitpid(child->pid, &status, WNOHANG);
+            if (ended == 0 && Clock::now() - child->forked > kBound) {
+                ::kill(child->pid, SIGKILL);
+                ::waitpid(child->pid, &status, 0);
+                ++hung;
+            } else if (ended == 0) {
+                ++child;
+                continue;
+            } else if (ended != child->pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                ++failed;
+            }
+            child = running.erase(child);
+        }
+    };
+    for (int i = 0; i < kChildren; ++i) {
+        const Clock::time_point forked = Clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl(truePath, "true", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        if (pid > 0) running.push_back({pid, forked});
+        reap();
+    }
+    while (!running.empty()) {
+        ::usleep(10000);
+        reap();
+    }
+    stop = true;
+    for (std::thread& holder : holders) holder.join();
+    std::ofstream(g_forksUnderTheLock) << hung << " hung, " << failed << " failed of " << kChildren;
+    ::_exit(0);
+}
+
+// Regression: the fork handler registered the child's end in the child, by on_exit(), which takes
+// the C library's exit-handler lock; a child forked while another thread held it (a library
+// unloaded, a static object registered) waited there for good before its exec, and a library
+// that waited for its helper with it. Children forked while other threads take that lock all the
+// time each reach their exec and end. In a child process of the started program, with the
+// handlers set up as the program sets them up.
+TEST_F(RecoveryTest, ChildrenForkedWhileTheExitHandlersLockIsTakenReachTheirExec) {
+    StartedProgram started;
+    g_forksUnderTheLock = work.Path() / "forks";
+    const int status = EndInAChild(started.frame, work.Path() / "forks.stderr",
+                                   ForkWhileTheExitHandlersLockIsTaken);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(g_forksUnderTheLock), "0 hung, 0 failed of 300");
+}
+
 // What the program said on stderr, without the notes of Qt's offscreen platform on the windows
 // it shows ("This plugin does not support raise()").
 std::string ProgramsWords(const std::string& said) {
@@ -2247,6 +2327,47 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
             EXPECT_EQ(entry.path().filename().string().find(".recovery"), std::string::npos)
                 << entry.path();
     }
+}
+
+// Regression: the line that a fault ended the recovery's write went to the debug file in three
+// writes, and another instance's line landed inside it. It goes to stderr and to the debug file
+// each by one write(2).
+TEST_F(RecoveryTest, TheLineThatAFaultEndedTheRecoverysWriteGoesOutByOneWrite) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "one-write.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    ASSERT_GE(Cpp_FileIO::DebugFileDescriptor(), 0);
+    const fs::path log = work.Path() / "one-write.stderr";
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ASSERT_GE(savedStderr, 0);
+    ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
+    const std::size_t debugBefore = testsupport::ReadFile(Data() / "debug.out").size();
+    // Said from inside the writing, as a fault's handler says it, once for each file counted.
+    static std::vector<int> writes;
+    writes.clear();
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (FileNameOf(fd).find(".recovery.") != std::string::npos && writes.empty()) {
+            testsupport::InterposedFileCalls calls;
+            for (const int counted :
+                 {static_cast<int>(STDERR_FILENO), Cpp_FileIO::DebugFileDescriptor()}) {
+                calls.CountWritesTo(counted);
+                app::SayRecoveryLost("a test's fault");
+                writes.push_back(calls.WriteCalls());
+            }
+        }
+        return ::fsync(fd);
+    });
+    app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    EXPECT_EQ(writes, (std::vector<int>{1, 1}));
+    const std::string lost = "Ended by SIGTERM with unsaved changes to " + document.string() +
+                             "; they could not be kept: a test's fault ended the writing of the "
+                             "recovery file.\n";
+    EXPECT_EQ(testsupport::ReadFile(log), "dravonet: " + lost + "dravonet: " + lost);
+    EXPECT_EQ(testsupport::ReadFile(Data() / "debug.out").substr(debugBefore, 2 * lost.size()),
+              lost + lost);
 }
 
 // A save whose flush to the disk ends the program as g_endInTheSave says.

@@ -2,12 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/interposed_file_calls.h"
+#include "support/run_as_user.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +40,53 @@ protected:
     fs::path File() const { return dir_.Path() / "dravonet" / "debug.out"; }
     testsupport::TempDir dir_;
 };
+
+constexpr std::size_t kBound = std::size_t{1} << 20;
+
+// What body returns, run in a child process as a start of the program is; "did not end within N
+// s" when it does not end by then (it is killed), so that a start that waits fails the test
+// instead of holding it.
+std::string InAChildWithin(int seconds, const std::function<std::string()>& body) {
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "no child";
+    if (pid == 0) {
+        ::close(ends[0]);
+        const std::string text = body();
+        const bool written =
+            ::write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(ends[1]);
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ::close(ends[0]);
+            return "did not end within " + std::to_string(seconds) + " s";
+        }
+        ::usleep(10000);
+    }
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child ended with status " + std::to_string(status);
+    return text;
+}
+
+// A start that writes one line: "written", or why the debug file was not opened.
+std::string StartAndWriteALine() {
+    if (!Cpp_FileIO::OpenDebugFile()) return "not opened: " + Cpp_FileIO::DebugFileFailure();
+    std::fprintf(Cpp_FileIO::DebugOutputFile(), "This start's line.\n");
+    Cpp_FileIO::CloseDebugFile();
+    return "written";
+}
 
 // One start of the program: opens the debug file and writes a line for each byte that commands
 // hands it, answering with the byte once the line is out, until it reads 'q'.
@@ -99,6 +159,134 @@ TEST_F(DebugFileTest, AFileGrownPastItsBoundIsMovedAsideAtAStart) {
         EXPECT_EQ(testsupport::ReadFile(File().string() + ".old"),
                   c.movedAside ? before : "The older lines.\n");
     }
+}
+
+// Regression: on a home that refuses flock (NFS without its lock service: ENOLCK) a debug file
+// past its bound kept every start from opening it, and a lock held by another instance would
+// hold a start for as long. The move aside is given up within a moment, and the start appends
+// its lines to the file as it is.
+TEST_F(DebugFileTest, AStartThatCannotLockTheMoveAsideAppendsToTheFileAsItIs) {
+    const std::string before = std::string(kBound, 'x') + "\n";
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "flock refused" : "lock held by another instance");
+        testsupport::WriteFile(File(), before);
+        fs::remove(File().string() + ".old");
+        testsupport::InterposedFileCalls calls;
+        if (refused) calls.RefuseFlock(ENOLCK);
+        const int holder = ::open(File().c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        if (!refused) {
+            ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(InAChildWithin(10, StartAndWriteALine), "written");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ::close(holder);
+        EXPECT_EQ(testsupport::ReadFile(File()), before + "This start's line.\n");
+        EXPECT_FALSE(fs::exists(File().string() + ".old"));
+    }
+}
+
+// A read-only file past its bound, in a folder the user may write to, is moved aside as any other
+// (the rename is the folder's), and the start's lines go to the new one. As the unprivileged user
+// when the tests run as root, to whom a read-only file is no obstacle.
+TEST_F(DebugFileTest, AReadOnlyFilePastItsBoundIsMovedAside) {
+    const testsupport::UserFolder home;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    const fs::path file = home.Path() / "dravonet" / "debug.out";
+    fs::create_directories(file.parent_path());
+    const std::string before = std::string(kBound, 'x') + "\n";
+    testsupport::WriteFile(file, before);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    testsupport::GiveToUser(home.Path());
+    const std::optional<std::string> result = testsupport::RunAsUser(StartAndWriteALine);
+    if (!result) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+    EXPECT_EQ(*result, "written");
+    EXPECT_EQ(testsupport::ReadFile(file), "This start's line.\n");
+    EXPECT_EQ(testsupport::ReadFile(file.string() + ".old"), before);
+}
+
+// Regression: a debug.out that was a named pipe held the start in open() for good, and on a file
+// system that refuses appends (smbnetfs) the file stayed empty and nothing said so. Neither is
+// opened, the start goes on at once, and what is said says why.
+TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& file, testsupport::InterposedFileCalls& calls);
+        const char* reason;
+    } cases[] = {
+        {"appends refused",
+         [](const fs::path&, testsupport::InterposedFileCalls& calls) {
+             calls.RefuseAppendOpens(EOPNOTSUPP);
+         },
+         "Operation not supported"},
+        {"named pipe",
+         [](const fs::path& file, testsupport::InterposedFileCalls&) {
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         },
+         "it is a named pipe (FIFO), not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(File());
+        testsupport::InterposedFileCalls calls;
+        c.make(File(), calls);
+        EXPECT_EQ(InAChildWithin(10, StartAndWriteALine),
+                  "not opened: the debug file " + File().string() +
+                      " could not be opened for appending (" + c.reason +
+                      "); its lines are not kept.");
+    }
+}
+
+// Regression: a line longer than the stream's buffer went out in several writes, and another
+// instance's line could land inside it. Instances writing long lines together each keep every
+// line whole.
+TEST_F(DebugFileTest, LongLinesOfInstancesWritingTogetherStayWhole) {
+    constexpr int kInstances = 6;
+    constexpr int kLines = 60;
+    constexpr std::size_t kLength = 100000;  // longer than the stream's buffer
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kInstances; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            if (!Cpp_FileIO::OpenDebugFile()) ::_exit(2);
+            char started = 0;
+            if (::read(go[0], &started, 1) != 0) ::_exit(3);  // all together, when it closes
+            const std::string text(kLength, static_cast<char>('a' + i));
+            for (int line = 0; line < kLines; ++line)
+                std::fprintf(Cpp_FileIO::DebugOutputFile(), "%d %s\n", line, text.c_str());
+            Cpp_FileIO::CloseDebugFile();
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::set<std::string> expected;
+    for (int i = 0; i < kInstances; ++i)
+        for (int line = 0; line < kLines; ++line)
+            expected.insert(std::to_string(line) + " " +
+                            std::string(kLength, static_cast<char>('a' + i)));
+    std::istringstream written(testsupport::ReadFile(File()));
+    std::set<std::string> found;
+    int cut = 0;
+    for (std::string line; std::getline(written, line);) {
+        if (expected.count(line) == 1)
+            found.insert(line);
+        else
+            ++cut;
+    }
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(found.size(), expected.size());
 }
 
 }  // namespace

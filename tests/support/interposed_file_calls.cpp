@@ -25,6 +25,7 @@ using FlockCall = int (*)(int, int);
 using OpenCall = int (*)(const char*, int, ...);
 using UnlinkCall = int (*)(const char*);
 using StatCall = int (*)(const char*, struct stat*);
+using WriteCall = ssize_t (*)(int, const void*, size_t);
 
 constinit std::atomic<Renameat2Call> g_libraryRenameat2{nullptr};
 constinit std::atomic<LinkCall> g_libraryLink{nullptr};
@@ -33,6 +34,7 @@ constinit std::atomic<FlockCall> g_libraryFlock{nullptr};
 constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
 constinit std::atomic<StatCall> g_libraryStat{nullptr};
+constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
 
 // The C library's function of that name, looked up once.
 template <typename Call>
@@ -54,7 +56,7 @@ const bool g_interposedCallsFound = [] {
            Library(g_libraryFlock, "flock") != nullptr &&
            Library(g_libraryOpen, "open") != nullptr &&
            Library(g_libraryUnlink, "unlink") != nullptr &&
-           Library(g_libraryStat, "stat") != nullptr;
+           Library(g_libraryStat, "stat") != nullptr && Library(g_libraryWrite, "write") != nullptr;
 }();
 
 constexpr unsigned kAny = testsupport::InterposedFileCalls::kAnyFlags;
@@ -75,6 +77,9 @@ constinit std::atomic<int> g_renameError{0};
 constinit std::atomic<bool> g_lockAsNfs{false};
 constinit std::atomic<int> g_flockError{0};
 constinit std::atomic<bool> g_locksMandatory{false};
+constinit std::atomic<int> g_appendOpenError{0};
+// The descriptor whose writes are counted (none: -1).
+constinit std::atomic<int> g_countedWrites{-1};
 // The file that a flock holds while locks are mandatory (device and inode; none: 0 and 0).
 constinit std::atomic<std::uint64_t> g_lockedDevice{0};
 constinit std::atomic<std::uint64_t> g_lockedInode{0};
@@ -89,6 +94,7 @@ constinit char g_unreachableFolder[4096]{};
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
 constinit std::atomic<int> g_linkCalls{0};
 constinit std::atomic<int> g_renameCalls{0};
+constinit std::atomic<int> g_writeCalls{0};
 
 bool FlagsMatch(const std::atomic<unsigned>& set, unsigned flags) {
     const unsigned wanted = set.load();
@@ -114,6 +120,8 @@ void PassEveryCallThrough() {
     g_unlinkError = 0;
     g_unlinkOnlyWhileOpen = false;
     g_unreachableError = 0;
+    g_appendOpenError = 0;
+    g_countedWrites = -1;
 }
 
 // Whether this process holds the file at path open (a descriptor below 1024 on it).
@@ -203,6 +211,8 @@ extern "C" int open(const char* path, int flags, ...) {
         va_end(arguments);
     }
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
+    if (const int error = g_appendOpenError.load(); error != 0 && (flags & O_APPEND) != 0)
+        return Failed(error);
     struct stat st {};
     if (g_locksMandatory.load() && g_lockedInode.load() != 0 && ::stat(path, &st) == 0 &&
         static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
@@ -224,6 +234,11 @@ extern "C" int stat(const char* __restrict path, struct stat* __restrict buffer)
     return Library(g_libraryStat, "stat")(path, buffer);
 }
 
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+    if (fd >= 0 && fd == g_countedWrites.load()) g_writeCalls.fetch_add(1);
+    return Library(g_libraryWrite, "write")(fd, data, size);
+}
+
 namespace testsupport {
 
 InterposedFileCalls::InterposedFileCalls() {
@@ -231,6 +246,7 @@ InterposedFileCalls::InterposedFileCalls() {
     for (std::atomic<int>& count : g_renameat2Calls) count = 0;
     g_linkCalls = 0;
     g_renameCalls = 0;
+    g_writeCalls = 0;
 }
 
 InterposedFileCalls::~InterposedFileCalls() { PassEveryCallThrough(); }
@@ -289,6 +305,13 @@ void InterposedFileCalls::AnswerUnder(const std::filesystem::path& folder, int e
     g_unreachableError = error;
 }
 
+void InterposedFileCalls::RefuseAppendOpens(int error) { g_appendOpenError = error; }
+
+void InterposedFileCalls::CountWritesTo(int fd) {
+    g_countedWrites = fd;
+    g_writeCalls = 0;
+}
+
 int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
     if (flags == kAnyFlags) return g_renameat2Calls[kCountedFlags];
     return flags < kCountedFlags ? g_renameat2Calls[flags].load() : 0;
@@ -297,5 +320,7 @@ int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
 int InterposedFileCalls::LinkCalls() const { return g_linkCalls; }
 
 int InterposedFileCalls::RenameCalls() const { return g_renameCalls; }
+
+int InterposedFileCalls::WriteCalls() const { return g_writeCalls; }
 
 }  // namespace testsupport

@@ -1,14 +1,15 @@
 #pragma once
-// The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock)
-// and that open it (open), interposed in the test programs: each passes through to the C library's
-// unless a test has set what it answers, so that a test can play a file system or a filter of
-// system calls that refuses a call, an NFS reply lost after the call was made, another writer that
-// acts between a look at a name and a rename, or the locks of a network file system. The
-// definitions live in the test program, so they stand in for the C library's in all the program's
-// code linked into it (and in the shared libraries that call them); the linker takes them in only
-// in a test program that uses this class, and there they pass through until a test sets an answer.
-// The pass-through uses atomics only, so it is async-signal-safe, and a forked child of a test,
-// which inherits the answers set, may call it.
+// The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock),
+// that open it (open), look at it (stat), remove it (unlink) and write to it (write), interposed in
+// the test programs: each passes through to the C library's unless a test has set what it
+// answers, so that a test can play a file system or a filter of system calls that refuses a call,
+// an NFS reply lost after the call was made, another writer that acts between a look at a name
+// and a rename, the locks of a network file system, or a share that is away. The definitions live
+// in the test program, so they stand in for the C library's in all the program's code linked into
+// it (and in the shared libraries that call them); the linker takes them in only in a test program
+// that uses this class, and there they pass through until a test sets an answer. The pass-through
+// uses atomics only, so it is async-signal-safe, and a forked child of a test, which inherits the
+// answers set, may call it.
 //
 //     testsupport::InterposedFileCalls calls;            // every call passes through again
 //     calls.RefuseRenameat2(EPERM, RENAME_NOREPLACE);    // when the object goes
@@ -67,11 +68,19 @@ public:
     // stat and open of a path in folder (or of the folder) fail with error, as calls on a share
     // whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
     void AnswerUnder(const std::filesystem::path& folder, int error);
+    // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
+    // which refuses appends).
+    void RefuseAppendOpens(int error);
+    // The write(2) calls to fd are counted from now on (WriteCalls), those of this process and of
+    // its forked children each in its own count.
+    void CountWritesTo(int fd);
 
     // The calls made since the object was made, whatever they answered.
     int Renameat2Calls(unsigned flags = kAnyFlags) const;
     int LinkCalls() const;
     int RenameCalls() const;
+    // Those to the descriptor of CountWritesTo, since it was called.
+    int WriteCalls() const;
 
 private:
     std::function<void()> before_;
