@@ -245,15 +245,22 @@ TEST_F(DebugFileTest, LongLinesOfInstancesWritingTogetherStayWhole) {
     constexpr int kInstances = 6;
     constexpr int kLines = 60;
     constexpr std::size_t kLength = 100000;  // longer than the stream's buffer
+    // Every instance has opened the file before any writes (a start after the others wrote past
+    // the bound would move their lines aside).
     int go[2];
+    int ready[2];
     ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(ready), 0);
     std::vector<pid_t> children;
     for (int i = 0; i < kInstances; ++i) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(go[1]);
+            ::close(ready[0]);
             if (!Cpp_FileIO::OpenDebugFile()) ::_exit(2);
+            if (::write(ready[1], "r", 1) != 1) ::_exit(4);
+            ::close(ready[1]);
             char started = 0;
             if (::read(go[0], &started, 1) != 0) ::_exit(3);  // all together, when it closes
             const std::string text(kLength, static_cast<char>('a' + i));
@@ -265,6 +272,11 @@ TEST_F(DebugFileTest, LongLinesOfInstancesWritingTogetherStayWhole) {
         children.push_back(pid);
     }
     ::close(go[0]);
+    ::close(ready[1]);
+    char opened = 0;
+    for (int i = 0; i < kInstances; ++i)
+        if (::read(ready[0], &opened, 1) != 1) break;
+    ::close(ready[0]);
     ::close(go[1]);
     for (const pid_t child : children) {
         int status = 0;
