@@ -28,6 +28,7 @@
 #include "model/reader.h"
 #include "model/writer.h"
 #include "platform/ending_state.h"
+#include "platform/files_in_progress.h"
 #include "platform/safe_output_file.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_drawing.h"
@@ -511,7 +512,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     if (ok) {
         DropProblem(std::move(kept));
         SetInputFileNames(full, kDocumentExtension);
-        Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(full);
+        platform::RemoveStaleTemporaryFiles(full);
         onDisk_ = IdentityOf(full);
         dataSetsOnDisk_ = dataSets;
         path_ = full;

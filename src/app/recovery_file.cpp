@@ -7,6 +7,7 @@
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
 #include "platform/ending_state.h"
+#include "platform/files_in_progress.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "platform/user_folders.h"
@@ -329,7 +330,7 @@ bool WriteEntry(const s_Recovery& recovery) {
 
 // While a process writes a recovery file and until it is listed, "PID@MACHINE.recovery-writing"
 // in the data folder's listing folder (MACHINE as a file in progress names it,
-// core/safe_output_file.h) names the document, the folders it writes into and the names it may
+// platform/files_in_progress.h) names the document, the folders it writes into and the names it may
 // take there, and then the file put in place ("Document=", "Folder=", "Place=" and "File=" lines,
 // escaped as a listing's). The next start, finding the mark of a writer that has ended, removes
 // the temporary files a write cut short left in those folders and lists the recovery file that a
@@ -361,7 +362,7 @@ bool IsRecoveryEchoName(const fs::path& file) {
 // Removes the temporary files of recovery files in folder that writes cut short left (those of
 // a process that has ended).
 void RemoveLeftoversIn(const fs::path& folder) {
-    if (!folder.empty()) Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(folder, IsRecoveryName);
+    if (!folder.empty()) platform::RemoveStaleTemporaryFilesIn(folder, IsRecoveryName);
 }
 
 // A recovery write's mark: besides the document, the folders and places, the state of the
@@ -381,7 +382,7 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
     if (data.empty()) return {};
     fs::path mark =
         data / kEntryFolder /
-        (std::to_string(::getpid()) + "@" + Cpp_SafeOutputFile::MachineCode() + kWritingExtension);
+        (std::to_string(::getpid()) + "@" + platform::MachineCode() + kWritingExtension);
     std::error_code ec;
     fs::create_directories(mark.parent_path(), ec);
     std::string text = EntryLine(kDocumentKey, document);
@@ -657,7 +658,7 @@ void RemoveLeftoversOfCutWrites() {
     for (const fs::path& entries : EntryFolders()) {
         add(entries.parent_path());
         // The listings' own, left by a write cut short as it listed its file.
-        Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
+        platform::RemoveStaleTemporaryFilesIn(
             entries, [](const std::string& name) { return name.ends_with(kEntryExtension); });
         std::error_code ec;
         for (fs::directory_iterator it(entries, ec), end; !ec && it != end; it.increment(ec)) {
@@ -665,7 +666,7 @@ void RemoveLeftoversOfCutWrites() {
             // Another machine's writer (a home shared over the network) is looked into there:
             // its mark stays unless nothing has touched it for a day.
             if (mark.extension() == kWritingExtension &&
-                Cpp_SafeOutputFile::WriterHasEnded(mark.stem().string(), mark))
+                platform::WriterHasEnded(mark.stem().string(), mark))
                 marks.push_back(mark);
         }
     }
@@ -1055,8 +1056,7 @@ bool OfferRecoveryFile(MainFrame& frame) {
             continue;
         }
         // A save of the document that the end cut short left its temporary file beside it.
-        if (!recovery.document.empty())
-            Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(recovery.document);
+        if (!recovery.document.empty()) platform::RemoveStaleTemporaryFiles(recovery.document);
         if (!Claim(recovery)) continue;  // another instance offers it
         const bool open =
             AskYesNo(&frame, "dravonet4",

@@ -16,15 +16,15 @@
 // Open ("Permission denied"), as the system would refuse writing into it. A new file gets the
 // mode 0666 less the umask, or less what the document it is written from lacks.
 //
-// The temporary file is named ".NAME.PID@MACHINE.dravonet-save" (PID the writing process's, with
-// "-N" after it when the process writes the same file twice at once; MACHINE the code of the
-// machine it runs on, see MachineCode), so that one left by a save that was killed is known and
-// removed at the next save or open of that file on the same machine. One of another machine
-// (a home shared over the network), or of the older form without the machine, is left alone
-// unless nothing has touched it for a day. Only the process that made it removes it: a child that a
-// library forks inherits the objects of static storage, and its Discard (or destructor) only
-// forgets the file, leaving it and its text to the parent. A process writes at most 256 files at
-// once; one more is refused at Open ("Too many open files") and leaves nothing behind.
+// The temporary file is named ".NAME.PID@MACHINE.dravonet-save" (platform/files_in_progress.h:
+// PID the writing process's, MACHINE the code of the machine it runs on), so that one left by a
+// save that was killed is known and removed at the next save or open of that file on the same
+// machine. One of another machine (a home shared over the network), or of the older form without
+// the machine, is left alone unless nothing has touched it for a day. Only the process that made
+// it removes it: a child that a library forks inherits the objects of static storage, and its
+// Discard (or destructor) only forgets the file, leaving it and its text to the parent. A process
+// writes at most 256 files at once; one more is refused at Open ("Too many open files") and
+// leaves nothing behind.
 
 #include <cstdint>
 #include <cstdio>
@@ -118,28 +118,6 @@ public:
     // gives no reason. The file stays open, to be discarded.
     std::string WriteFailureReason();
 
-    // The name of the temporary file that the process pid writes for the file named name (a
-    // long name is shortened and given a hash, so that the whole fits a folder entry).
-    static std::string TemporaryFileName(const std::string& name, long pid, int number = 1);
-    // The code of the machine this process runs on, as 8 hexadecimal digits: of the host's name,
-    // its machine id and the pid namespace, the space within which a process number means one
-    // process (two containers on one host are two machines).
-    static std::string MachineCode();
-    // Removes the temporary files of the file (the final target of a link) left by saves that
-    // were killed: those of a process of this machine that has ended or runs another program,
-    // and those of another machine or of the older form untouched for a day. Those of a save in
-    // progress stay. Returns how many were removed.
-    static int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
-    // The same in folder for every file whose name (as TemporaryFileName was given it) of
-    // accepts. Returns how many were removed.
-    static int RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder,
-                                           const std::function<bool(const std::string&)>& of);
-    // Whether the writer that a file in progress names ("PID@MACHINE", or "PID" in the older
-    // form) no longer writes it: a process of this machine that has ended or whose number now runs
-    // another program (this process, and one it may not look into, have not); a process of
-    // another machine, or of the older form, only once nothing has touched the file for a day. A
-    // name of another form has not ended.
-    static bool WriterHasEnded(const std::string& writer, const std::filesystem::path& file);
     // The flush to disk of a file or folder descriptor (fsync by default); tests put a failing
     // one in its place. The program-wide reset puts fsync back.
     static void SetSyncFunction(std::function<int(int)> sync);

@@ -14,8 +14,8 @@
 #include "model/heading.h"
 #include "model/subsystem_registration.h"
 #include "model/writer.h"
+#include "platform/files_in_progress.h"
 #include "platform/qt/qt_printing.h"
-#include "platform/safe_output_file.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
 #include "support/run_as_user.h"
@@ -173,8 +173,7 @@ TEST(DocumentOpen, RemovesWhatKilledSavesOfTheDocumentLeft) {
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
     ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
-    const fs::path left =
-        dir.Path() / Cpp_SafeOutputFile::TemporaryFileName(file.filename().string(), ended);
+    const fs::path left = dir.Path() / platform::TemporaryFileName(file.filename().string(), ended);
     testsupport::WriteFile(left, "COMp");
     app::CDravonetDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));

@@ -15,6 +15,7 @@
 #include "model/subsystem_registration.h"
 #include "model/writer.h"
 #include "platform/ending_state.h"
+#include "platform/files_in_progress.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
@@ -1606,7 +1607,7 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
         return names;
     };
     const auto leftBy = [](const std::string& name, pid_t pid) {
-        return Cpp_SafeOutputFile::TemporaryFileName(name + ".recovery.preinput-kliven", pid);
+        return platform::TemporaryFileName(name + ".recovery.preinput-kliven", pid);
     };
     const pid_t live = cutWrite("bank", false);
     ASSERT_GT(live, 0);
@@ -1630,8 +1631,8 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     fakes.messageBoxes.requests.clear();
     EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
     EXPECT_EQ(left(Data() / "recovery", ".recovery-writing"),
-              std::vector<std::string>{std::to_string(live) + "@" +
-                                       Cpp_SafeOutputFile::MachineCode() + ".recovery-writing"});
+              std::vector<std::string>{std::to_string(live) + "@" + platform::MachineCode() +
+                                       ".recovery-writing"});
     EXPECT_EQ(left(Data() / "recovery", ".dravonet-save"), std::vector<std::string>{});
 
     // The next write there.
@@ -2874,7 +2875,7 @@ TEST_F(RecoveryTest, TheNextStartLeavesTheMarksOfOtherMachinesWritesUnlessADayOl
         ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
         *number = std::to_string(ended);
     }
-    const std::string machine = Cpp_SafeOutputFile::MachineCode();
+    const std::string machine = platform::MachineCode();
     const std::string other = machine == "0badc0de" ? "0badc0df" : "0badc0de";
     using std::chrono::hours;
     const struct {
@@ -3470,7 +3471,7 @@ TEST_F(RecoveryTest, AStartTouchesOnlyRecoveryFilesInTheFoldersTheMarksName) {
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
     const fs::path mark =
         Data() / "recovery" /
-        (std::to_string(ended) + "@" + Cpp_SafeOutputFile::MachineCode() + ".recovery-writing");
+        (std::to_string(ended) + "@" + platform::MachineCode() + ".recovery-writing");
     fs::create_directories(mark.parent_path());
     // Its mark names the user's document as the file it wrote and a listed recovery of another
     // folder as the one it replaced, beside what it may name.

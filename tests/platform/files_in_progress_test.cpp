@@ -2,6 +2,7 @@
 // writes it, and only that machine judges whether its writer has ended; another machine's, or one
 // of the older form without the machine, stays unless nothing has touched it for a day.
 
+#include "platform/files_in_progress.h"
 #include "platform/safe_output_file.h"
 #include "support/test_support.h"
 
@@ -144,15 +145,14 @@ TEST(FilesInProgress, AnotherMachinesSaveHoldsThroughThisMachinesSaveAndCleanUps
     const std::vector<std::string> theirs = FolderNames(dir.Path());
     ASSERT_EQ(theirs.size(), 2u);
     // Of another machine: not the name this machine would give the same process number.
-    ASSERT_NE(theirs[0],
-              Cpp_SafeOutputFile::TemporaryFileName(document.filename().string(), ended));
+    ASSERT_NE(theirs[0], platform::TemporaryFileName(document.filename().string(), ended));
     ASSERT_NE(theirs[0], document.filename().string());
 
     ASSERT_TRUE(SaveText(document, "our text\n"));
-    EXPECT_EQ(Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(document), 0);
-    EXPECT_EQ(Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
-                  dir.Path(), [](const std::string&) { return true; }),
-              0);
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(document), 0);
+    EXPECT_EQ(
+        platform::RemoveStaleTemporaryFilesIn(dir.Path(), [](const std::string&) { return true; }),
+        0);
     EXPECT_EQ(FolderNames(dir.Path()), theirs);
     EXPECT_EQ(testsupport::ReadFile(document), "our text\n");
 
@@ -168,7 +168,7 @@ TEST(FilesInProgress, OnlyThisMachinesEndedWritersAndDayOldFilesAreRemoved) {
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
-    const std::string machine = Cpp_SafeOutputFile::MachineCode();
+    const std::string machine = platform::MachineCode();
     ASSERT_EQ(machine.size(), 8u);
     ASSERT_EQ(machine.find_first_not_of("0123456789abcdef"), std::string::npos) << machine;
     const std::string other = machine == "0badc0de" ? "0badc0df" : "0badc0de";
@@ -202,9 +202,9 @@ TEST(FilesInProgress, OnlyThisMachinesEndedWritersAndDayOldFilesAreRemoved) {
         bool removed;
     };
     const s_Case cases[] = {
-        {Cpp_SafeOutputFile::TemporaryFileName(doc, ended), hours(0), true},
-        {Cpp_SafeOutputFile::TemporaryFileName(doc, ended, 2), hours(0), true},
-        {Cpp_SafeOutputFile::TemporaryFileName(doc, waiting), hours(30), false},
+        {platform::TemporaryFileName(doc, ended), hours(0), true},
+        {platform::TemporaryFileName(doc, ended, 2), hours(0), true},
+        {platform::TemporaryFileName(doc, waiting), hours(30), false},
         {"." + doc + "." + dead + "@" + other + ".dravonet-save", hours(0), false},
         {"." + doc + "." + dead + "-2@" + other + ".dravonet-save", hours(23), false},
         {"." + doc + "." + live + "-3@" + other + ".dravonet-save", hours(25), true},
@@ -229,10 +229,10 @@ TEST(FilesInProgress, OnlyThisMachinesEndedWritersAndDayOldFilesAreRemoved) {
         if (!ofTheFolder) make("." + olderLong + "." + dead + ".dravonet-save", hours(25), true);
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(ofTheFolder
-                      ? Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
+                      ? platform::RemoveStaleTemporaryFilesIn(
                             dir.Path(), [&](const std::string& name) { return name == doc; })
-                      : Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(dir.Path() / doc) +
-                            Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(dir.Path() / longDoc),
+                      : platform::RemoveStaleTemporaryFiles(dir.Path() / doc) +
+                            platform::RemoveStaleTemporaryFiles(dir.Path() / longDoc),
                   removed);
         EXPECT_EQ(FolderNames(dir.Path()), kept);
     }

@@ -4,6 +4,7 @@
 // place at an ending.
 
 #include "platform/ending_state.h"
+#include "platform/files_in_progress.h"
 #include "platform/safe_output_file.h"
 #include "support/interposed_file_calls.h"
 #include "support/run_as_user.h"
@@ -38,7 +39,7 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 
 std::string Temp(const std::string& name, long pid, int number = 1) {
-    return Cpp_SafeOutputFile::TemporaryFileName(name, pid, number);
+    return platform::TemporaryFileName(name, pid, number);
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
@@ -97,7 +98,7 @@ TEST(SafeOutputFile, AFileInProgressAtTheProgramsEndIsDiscardedCleanly) {
 }
 
 TEST(SafeOutputFile, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
-    const std::string machine = Cpp_SafeOutputFile::MachineCode();
+    const std::string machine = platform::MachineCode();
     EXPECT_EQ(Temp("slope.preinput-kliven", 4321),
               ".slope.preinput-kliven.4321@" + machine + ".dravonet-save");
     EXPECT_EQ(Temp("slope.preinput-kliven", 4321, 2),
@@ -124,7 +125,7 @@ TEST(SafeOutputFile, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     Cpp_SafeOutputFile out;
     ASSERT_TRUE(out.Open(dir.Path() / name));
     EXPECT_TRUE(fs::exists(dir.Path() / Temp(name, getpid())));
-    EXPECT_EQ(Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(dir.Path() / name), 0);
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(dir.Path() / name), 0);
     std::fputs("text\n", out.File());
     ASSERT_TRUE(out.Commit());
     ASSERT_TRUE(Write(dir.Path() / longName, "text\n"));
@@ -138,7 +139,7 @@ TEST(SafeOutputFile, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     waiting.End();
     fs::create_directory(dir.Path() / "elsewhere");
     fs::create_symlink(dir.Path() / name, dir.Path() / "elsewhere" / "link");
-    EXPECT_EQ(Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(dir.Path() / "elsewhere" / "link"), 1);
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(dir.Path() / "elsewhere" / "link"), 1);
     EXPECT_FALSE(fs::exists(dir.Path() / Temp(name, live)));
 }
 
@@ -642,8 +643,8 @@ TEST(SafeOutputFile, FilesWrittenByManyThreadsAtOnceAreNeverTakenForLeftovers) {
     std::thread cleaner([&] {
         const auto any = [](const std::string&) { return true; };
         while (writing.load() > 0) {
-            removed += Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(dir.Path(), any);
-            removed += Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(dir.Path() / "t0-0.txt");
+            removed += platform::RemoveStaleTemporaryFilesIn(dir.Path(), any);
+            removed += platform::RemoveStaleTemporaryFiles(dir.Path() / "t0-0.txt");
         }
     });
     std::vector<std::thread> writers;
@@ -669,8 +670,8 @@ TEST(SafeOutputFile, FilesWrittenByManyThreadsAtOnceAreNeverTakenForLeftovers) {
     for (std::thread& writer : writers) writer.join();
     cleaner.join();
     EXPECT_EQ(failures.load(), 0);
-    removed += Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
-        dir.Path(), [](const std::string&) { return true; });
+    removed +=
+        platform::RemoveStaleTemporaryFilesIn(dir.Path(), [](const std::string&) { return true; });
     EXPECT_EQ(removed.load(), 1);
     for (int t = 0; t < kThreads; ++t) {
         for (int i = kFiles - 3; i < kFiles; ++i) {

@@ -1,0 +1,81 @@
+#pragma once
+// The files in progress that a save (platform/safe_output_file.h) writes next to its target
+// before it renames them over it: their names, the machine that writes them, and who may remove
+// one that a killed save left.
+//
+//     out = folder / platform::TemporaryFileName(name, pid);  // ".NAME.PID@MACHINE.dravonet-save"
+//     platform::RemoveStaleTemporaryFiles(document);          // at a save or open of the document
+//     if (platform::WriterHasEnded("1234@0a1b2c3d", mark))    // a mark that names its writer
+//
+// PID is the writing process's, with "-N" after it when the process writes the same file twice at
+// once; MACHINE the code of the machine it runs on (MachineCode), since a home shared over the
+// network is written by several machines and a process number means one process on one of them
+// only. One left by a save that was killed is removed at the next save or open of that file on the
+// same machine; one of another machine, or of the older form without the machine, is left alone
+// unless nothing has touched it for a day. The files this process is writing now are held in a
+// table, which no clean-up takes for leftovers, whatever path names them.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace platform {
+
+// The name of the temporary file that the process pid writes for the file named name (a long
+// name is shortened and given a hash, so that the whole fits a folder entry).
+std::string TemporaryFileName(const std::string& name, long pid, int number = 1);
+
+// The code of the machine this process runs on, as 8 hexadecimal digits: of the host's name, its
+// machine id and the pid namespace, the space within which a process number means one process
+// (two containers on one host are two machines).
+std::string MachineCode();
+
+// Removes the temporary files of the file (the final target of a link) left by saves that were
+// killed: those of a process of this machine that has ended or runs another program, and those of
+// another machine or of the older form untouched for a day. Those of a save in progress stay.
+// Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
+
+// The same in folder for every file whose name (as TemporaryFileName was given it) of accepts.
+// Returns how many were removed.
+int RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder,
+                                const std::function<bool(const std::string&)>& of);
+
+// Whether the writer that a file in progress names ("PID@MACHINE", or "PID" in the older form) no
+// longer writes it: a process of this machine that has ended or whose number now runs another
+// program (this process, and one it may not look into, have not); a process of another machine,
+// or of the older form, only once nothing has touched the file for a day. A name of another form
+// has not ended.
+bool WriterHasEnded(const std::string& writer, const std::filesystem::path& file);
+
+// The file a path names once every symbolic link is followed, beside which its temporary files
+// lie; empty, with the reason in the system's words, for a loop of links.
+std::filesystem::path FinalTarget(std::filesystem::path path, std::string& reason);
+
+// A file as the system tells files apart: its device and inode.
+using FileId = std::pair<std::uint64_t, std::uint64_t>;
+
+inline FileId FileIdOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// The table of the temporary files this process is writing now. A fixed table used with atomics
+// only, never allocating and never destroyed: the main thread, a thread that writes a recovery
+// file at an ending and a signal handler that interrupted either in the middle of a change all use
+// it at once, and a file in progress held by an object of static storage leaves it when that
+// object goes at the program's end, whatever the order of the destructions. It holds at most 256
+// files.
+//
+// Claims a slot for a file about to be made, before it is made, so that a clean-up in another
+// thread never takes it for one a killed save left: its number, or -1 when every slot is taken.
+int ClaimFileInProgress();
+// The claimed slot holds the file from now on; a slot that holds a file may be given another.
+void HoldFileInProgress(int slot, FileId file);
+// The slot is free again (nothing for -1).
+void FreeFileInProgress(int slot);
+
+}  // namespace platform
