@@ -23,6 +23,7 @@
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
 #include "model/view_painting.h"
+#include "platform/ending_state.h"
 #include "platform/ini_profile.h"
 #include "platform/posix_processes.h"
 #include "platform/qt/caret_blink.h"
@@ -302,7 +303,7 @@ int RunApplication(int argc, char* argv[]) {
         // file of an ended run is offered, then the file named on the command line is opened.
         QTimer::singleShot(0, &program.Frame(), [&program] {
             GuardedCall("start-up files", [&] {
-                if (!OfferRecoveryFile(program.Frame()) && !EndingBySignal())
+                if (!OfferRecoveryFile(program.Frame()) && !platform::EndingBySignal())
                     OpenCommandLineFile(program.Frame());
             });
         });

@@ -12,6 +12,14 @@
 //
 // In a sanitizer's build, whose allocator stands in for the C library's, nothing is replaced:
 // the memory set aside is given back instead.
+//
+// The signal ending (app/signal_ending.h) sets some address space aside for the writing of the
+// recovery file, so that it finds memory when the program ran out of it: the fatal ending takes
+// it as its memory's first room, and a recovery file written otherwise gives it back first.
+//
+//     SetAsideRecoveryReserve();                     // at the set-up of the ending
+//     void* reserve = TakeRecoveryReserve(bytes);    // the ending's memory takes it
+//     ReleaseRecoveryReserve();                      // a recovery file is written
 
 #include <cstddef>
 
@@ -28,5 +36,17 @@ unsigned long EndingMemoryServed();
 
 // Whether the ending's memory stands in for the allocator (false in a sanitizer's build).
 bool EndingMemoryReplacesTheAllocator();
+
+// Sets address space aside for the writing of a recovery file (mapped inaccessible: nothing is
+// touched).
+void SetAsideRecoveryReserve();
+
+// Gives back the memory set aside (nothing when there is none). Only a system call: usable in a
+// signal handler.
+void ReleaseRecoveryReserve();
+
+// Hands the memory set aside (address space, mapped inaccessible) to the caller, which unmaps it:
+// its address and length, or null when there is none. Usable in a signal handler.
+void* TakeRecoveryReserve(std::size_t& bytes);
 
 }  // namespace app

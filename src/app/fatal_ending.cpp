@@ -81,10 +81,6 @@ std::atomic<pid_t> watchedProcess{0};
 // Whether the calling process is the one that set the handlers up. Only a system call.
 bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
 
-// The writing of the recovery file is this thread's from now on, unless another thread took it:
-// the one claim that both the signal ending and the fatal ending make.
-bool ClaimWriting(bool inMainThread) { return platform::TakeEndingWriting(inMainThread); }
-
 bool InMainThread() { return pthread_equal(pthread_self(), mainThread) != 0; }
 
 // Only write(2): usable in a signal handler and without memory.
@@ -243,9 +239,6 @@ void UseEndingMemory() {
 
 using e_Claim = platform::e_EndingClaim;
 
-// The first end claims the ending, with the signal or the exit status (not -1) it ends by.
-e_Claim Claim(int signal, int status = -1) { return platform::ClaimEnding(signal, status); }
-
 // Starts the line that says what became of the unsaved changes: after "dravonet: " when the
 // reason had a line of its own (a fatal end), after the reason when an exit() ended the program,
 // whose one line says both.
@@ -304,13 +297,13 @@ bool NothingToWrite() {
 // Written once: the signal ending may have written it before.
 void WriteRecoveryFromAnyThread(const char* reason) {
     if (InMainThread() || !fatalHandOver.IsOpen() || NothingToWrite()) {
-        if (ClaimWriting(InMainThread())) WriteRecovery(reason);
+        if (platform::TakeEndingWriting(InMainThread())) WriteRecovery(reason);
         return;
     }
     std::strncpy(handedReason, reason, sizeof handedReason - 1);
     if (HandOverToTheMainThread(fatalHandOver, 1)) return;
     // The main thread is held (by this thread, say) or gone: this one writes it.
-    if (ClaimWriting(false)) {
+    if (platform::TakeEndingWriting(false)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
             "seconds; the thread that ended writes it.\n");
         WriteRecovery(reason);
@@ -337,7 +330,7 @@ void OnHandOver() {
         QTimer::singleShot(50, [] { OnHandOver(); });
         return;
     }
-    if (ClaimWriting(true)) WriteRecovery(handedReason);
+    if (platform::TakeEndingWriting(true)) WriteRecovery(handedReason);
     fatalHandOver.Answer();
 }
 
@@ -372,7 +365,7 @@ std::string UncaughtExceptionReason() {
         SayRecoveryLost("an exception that nothing caught");
         AbortAfterAll();
     }
-    switch (Claim(SIGABRT)) {
+    switch (platform::ClaimEnding(SIGABRT)) {
     case e_Claim::Other:
         for (;;) ::pause();
     case e_Claim::Again: AbortAfterAll();
@@ -433,7 +426,7 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
         SayRecoveryLost(SignalCause(signal));
         DieBy(signal);
     }
-    switch (Claim(signal)) {
+    switch (platform::ClaimEnding(signal)) {
     case e_Claim::Other:
         for (;;) ::pause();
     case e_Claim::Again: EndAs(signal); return;
@@ -491,7 +484,7 @@ void EndOnExit(const char* call, int status) {
         SayRecoveryLost(cause);
         ::_exit(endStatus);
     }
-    switch (Claim(SIGABRT, endStatus)) {
+    switch (platform::ClaimEnding(SIGABRT, endStatus)) {
     case e_Claim::Other:
         for (;;) ::pause();
     case e_Claim::Again: EndNow();
@@ -588,7 +581,7 @@ bool TakeRecoveryWritingOnSignal() {
         platform::TakeEndingWriting(true);
         return true;
     }
-    if (!ClaimWriting(true)) return false;
+    if (!platform::TakeEndingWriting(true)) return false;
     platform::NoteWrittenOnSignal();
     return true;
 }
@@ -610,13 +603,13 @@ bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }
 
 void EndBySignalInThisThread(int signal, const char* reason) {
     // A fatal end under way in another thread ends the program.
-    if (Claim(signal) != e_Claim::First)
+    if (platform::ClaimEnding(signal) != e_Claim::First)
         for (;;) ::pause();
     UseEndingMemory();
     Say("dravonet: ");
     Say(reason);
     Say(".\n");
-    if (ClaimWriting(false)) {
+    if (platform::TakeEndingWriting(false)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
             "seconds; the thread that handles the signals writes it.\n");
         WriteRecovery(reason);
@@ -667,6 +660,38 @@ FatalEnding::~FatalEnding() {
 }  // namespace app
 
 // The ending's memory (app/ending_memory.h).
+
+namespace app {
+
+namespace {
+
+// Enough for the writing of the recovery file of a problem of 1e5 points (a quarter of it is),
+// also by the fatal ending's memory, whose blocks are rounded up to powers of two.
+constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
+void* recoveryReserve = MAP_FAILED;
+
+}  // namespace
+
+void SetAsideRecoveryReserve() {
+    // Address space only: nothing is touched.
+    recoveryReserve = ::mmap(nullptr, kReserveBytes, PROT_NONE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+}
+
+void ReleaseRecoveryReserve() {
+    if (recoveryReserve == MAP_FAILED) return;
+    ::munmap(recoveryReserve, kReserveBytes);
+    recoveryReserve = MAP_FAILED;
+}
+
+void* TakeRecoveryReserve(std::size_t& bytes) {
+    bytes = kReserveBytes;
+    void* taken = recoveryReserve == MAP_FAILED ? nullptr : recoveryReserve;
+    recoveryReserve = MAP_FAILED;
+    return taken;
+}
+
+}  // namespace app
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define DRAVONET_SANITIZED_ALLOCATOR 1

@@ -1,6 +1,7 @@
 #include "app/recovery_file.h"
 
 #include "app/document.h"
+#include "app/ending_memory.h"
 #include "app/main_frame.h"
 #include "app/palette_bar.h"
 #include "core/file_io.h"
@@ -1063,7 +1064,7 @@ bool OfferRecoveryFile(MainFrame& frame) {
                      "The program was ended with unsaved changes to " + name +
                          ".  They were written to " + recovery.file.string() + ".  Open them now?");
         // Ended while asking: the answer is not acted on, and the next start asks again.
-        if (EndingBySignal()) return false;
+        if (platform::EndingBySignal()) return false;
         if (!open) {
             const std::string failure = Unlist(recovery);
             ShowMessageByKind(

@@ -6,8 +6,6 @@
 //     ...
 //     OfferRecoveryFile(frame);                     // at the next start, once the frame is up
 
-#include "app/signal_ending.h"
-
 #include <filesystem>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "app/document.h"
 #include "app/ending_input_guard.h"
+#include "app/ending_memory.h"
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
@@ -20,17 +21,12 @@
 #include <filesystem>
 #include <pthread.h>
 #include <string>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace app {
 
 namespace {
-
-// Enough for the writing of the recovery file of a problem of 1e5 points (a quarter of it is),
-// also by the fatal ending's memory, whose blocks are rounded up to powers of two.
-constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
 
 // The handler writes the signal's number into signalPipe[1]; the thread that handles the signals
 // reads it at signalPipe[0] and hands it over to the main thread, which answers that it took the
@@ -42,7 +38,6 @@ pthread_t handlingThread{};
 bool handlingThreadRuns = false;
 // The stack of the handling thread, which may write the recovery file.
 constexpr std::size_t kHandlingThreadStack = std::size_t{1} << 20;
-void* reserve = MAP_FAILED;
 std::array<struct sigaction, kEndingSignals.size()> previousEndingActions{};
 // Whether the handler was set for each: not for one ignored when the SignalEnding was made.
 std::array<bool, kEndingSignals.size()> handled{};
@@ -144,25 +139,10 @@ void* HandleEndingSignals(void*) {
 
 }  // namespace
 
-void ReleaseRecoveryReserve() {
-    if (reserve == MAP_FAILED) return;
-    ::munmap(reserve, kReserveBytes);
-    reserve = MAP_FAILED;
-}
-
-void* TakeRecoveryReserve(std::size_t& bytes) {
-    bytes = kReserveBytes;
-    void* taken = reserve == MAP_FAILED ? nullptr : reserve;
-    reserve = MAP_FAILED;
-    return taken;
-}
-
 SignalEnding::SignalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared()) {
     platform::ResetEnding();
     platform::ResetSignalEnding();
-    // Address space only: nothing is touched.
-    reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                     -1, 0);
+    SetAsideRecoveryReserve();
     handlerProcess = ::getpid();
     if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
     handlerTarget = signalHandOver.HandingEnd();
@@ -193,8 +173,6 @@ SignalEnding::SignalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shar
         if (handled[i]) sigaction(kEndingSignals[i], &action, nullptr);
     }
 }
-
-bool EndingBySignal() { return platform::EndingBySignal(); }
 
 SignalEnding::~SignalEnding() {
     platform::ResetEnding();

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <csignal>
-#include <cstddef>
 #include <memory>
 
 class QObject;
@@ -15,19 +14,6 @@ class QObject;
 namespace app {
 
 class EndingInputGuard;
-
-// True from a signal that ends the program until its SignalEnding goes: what is under way
-// stops without acting on answers, and nothing new starts.
-bool EndingBySignal();
-
-// Gives back the memory SignalEnding set aside (nothing when there is none). Only a system call:
-// usable in a signal handler.
-void ReleaseRecoveryReserve();
-
-// Hands the memory SignalEnding set aside (address space, mapped inaccessible) to the caller,
-// which unmaps it: its address and length, or null when there is none. Usable in a signal
-// handler.
-void* TakeRecoveryReserve(std::size_t& bytes);
 
 // The signals that end the program this way.
 inline constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};

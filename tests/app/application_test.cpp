@@ -5,6 +5,7 @@
 #include "app/guarded_call.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
+#include "app/signal_ending.h"
 #include "core/file_io.h"
 #include "core/selection_marks.h"
 #include "core/text_exception.h"

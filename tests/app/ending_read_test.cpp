@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
+#include "app/signal_ending.h"
 #include "core/command_ids.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"

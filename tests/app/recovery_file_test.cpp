@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
+#include "app/signal_ending.h"
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
