@@ -266,7 +266,6 @@ std::string IdentityText(const FileIdentity& identity) {
 }
 
 FileIdentity IdentityFrom(const std::string& text) {
-    FileIdentity identity;
     unsigned long long device = 0;
     unsigned long long inode = 0;
     unsigned long long size = 0;
@@ -587,8 +586,9 @@ std::vector<s_Recovery> ListedRecoveries() {
     std::vector<std::pair<s_Order, s_Recovery>> ordered;
     for (s_Recovery& recovery : list) {
         const std::size_t group = groups.emplace(recovery.document, groups.size()).first->second;
-        ordered.push_back({{group, ModifiedAt(recovery.file), RecoveryNumber(recovery.file)},
-                           std::move(recovery)});
+        ordered.emplace_back(
+            s_Order{group, ModifiedAt(recovery.file), RecoveryNumber(recovery.file)},
+            std::move(recovery));
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         if (a.first.group != b.first.group) return a.first.group < b.first.group;
