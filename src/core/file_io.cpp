@@ -391,7 +391,7 @@ bool Cpp_FileIO::OpenDebugFile() {
         return refuse(std::strerror(errno));
     }
     s.debugFd = fd;
-    lines.release();
+    (void)lines.release();  // the stream owns it now: CloseDebugLines frees it
     std::setvbuf(s.debug, nullptr, _IOLBF, kDebugLineBuffer);
     return true;
 }
