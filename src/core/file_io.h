@@ -63,7 +63,9 @@ public:
     // socket is refused without waiting on it (a pipe would wait for a writer, a device may never
     // end): null, and why (when given) says what it is ("It is a folder, not a regular file.");
     // a file that cannot be opened leaves why empty. The file is read as text: a UTF-8
-    // byte-order mark at its start (which some editors write) is skipped. Caller closes it.
+    // byte-order mark at its start (which some editors write) is skipped. Caller closes it. A
+    // read that the system refuses sets the stream's error flag (ferror), as any stream's: the
+    // line reader (core/input_lines.h) says it, never taking it for the file's end.
     static std::FILE* OpenRegularFile(const std::filesystem::path& path,
                                       std::string* why = nullptr);
     // While it lives, OpenRegularFile opens the file at path (made absolute) as a duplicate of

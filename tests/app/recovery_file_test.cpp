@@ -3494,4 +3494,80 @@ TEST_F(RecoveryTest, AStartTouchesOnlyRecoveryFilesInTheFoldersTheMarksName) {
     EXPECT_FALSE(fs::exists(mark));
 }
 
+// Regression: a read of a recovery that the system refused was taken for the file's end, and Yes
+// to the offer said that the file held only comment lines (message 1240). A read that the system
+// refuses says so (message 1250, with the system's reason), and the recovery stays as it is,
+// listed.
+TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKeepsIt) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const struct {
+        const char* name;
+        void (*fileSystem)(testsupport::InterposedFileCalls& calls, const fs::path& file);
+        bool opens;
+    } cases[] = {
+        {"file-refuses-reads",
+         [](testsupport::InterposedFileCalls& c, const fs::path& file) {
+             c.RefuseReadsOf(file, EIO);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        MakeChangedProblem(frame, document);
+        const std::string saved = app::SavedDocumentText();
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_EQ(file, work.Path() / (std::string(c.name) + ".recovery.preinput-kliven"));
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        bool opened = false;
+        int refused = 0;
+        {
+            testsupport::InterposedFileCalls calls;
+            c.fileSystem(calls, file);
+            opened = app::OfferRecoveryFile(frame);
+            refused = calls.RefusedReads();
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(testsupport::ReadFile(file), saved);
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        if (c.opens) {
+            EXPECT_EQ(fakes.messageBoxes.Texts(),
+                      std::vector<std::string>{Question(document, file)});
+            EXPECT_EQ(frame.Doc().PathName(), document);
+            EXPECT_TRUE(frame.Doc().IsModified());
+            EXPECT_EQ(GetConstructionLineList().Count(), 1);
+            EXPECT_EQ(app::SavedDocumentText(), saved);
+            // Still claimed: no other open file takes its lock.
+            const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(other, 0);
+            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+            ::close(other);
+            // Saved: the recovery has served.
+            ASSERT_TRUE(frame.FileSave());
+            EXPECT_EQ(testsupport::ReadFile(document), saved);
+            EXPECT_FALSE(fs::exists(file));
+        } else {
+            EXPECT_EQ(fakes.messageBoxes.Texts(),
+                      (std::vector<std::string>{
+                          Question(document, file),
+                          "Unable to read input data.  Check output file for details.  Output "
+                          "file is named: " +
+                              std::string(c.name) +
+                              ".recovery.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1250\nThe "
+                              "file " +
+                              file.string() + " could not be read (Input/output error)."}));
+            EXPECT_TRUE(frame.Doc().PathName().empty());
+            EXPECT_FALSE(frame.Doc().IsModified());
+        }
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+    }
+}
+
 }  // namespace
