@@ -70,7 +70,9 @@ public:
                                       std::string* why = nullptr);
     // While it lives, OpenRegularFile opens the file at path (made absolute) as a duplicate of
     // fd, read from its start: a file the program holds open and locked, which a file system of
-    // mandatory locks (CIFS) lets no other descriptor read. One at a time.
+    // mandatory locks (CIFS) lets no other descriptor read. Where fd refuses reads (a descriptor
+    // open for writing on a mount of rclone without its cache), the file is opened afresh, fd
+    // still held. One at a time.
     class ReadThroughHeld {
     public:
         ReadThroughHeld(const std::filesystem::path& path, int fd);

@@ -3494,10 +3494,13 @@ TEST_F(RecoveryTest, AStartTouchesOnlyRecoveryFilesInTheFoldersTheMarksName) {
     EXPECT_FALSE(fs::exists(mark));
 }
 
-// Regression: a read of a recovery that the system refused was taken for the file's end, and Yes
-// to the offer said that the file held only comment lines (message 1240). A read that the system
-// refuses says so (message 1250, with the system's reason), and the recovery stays as it is,
-// listed.
+// Regression: on a mount of rclone without its cache (its default), a read through a descriptor
+// open for reading and writing answers EPERM. The recovery was read through the descriptor that
+// holds its claim, which is open so, the refusal was taken for the file's end, and Yes to the
+// offer said at every start that the file held only comment lines (message 1240): the changes
+// were never reached. Where the claim's descriptor refuses reads, the recovery is read through one
+// of its own, the claim's lock kept; a read that the system refuses of the recovery itself says so
+// (message 1250, with the system's reason), and the recovery stays as it is, listed.
 TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKeepsIt) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
@@ -3507,6 +3510,11 @@ TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKe
         void (*fileSystem)(testsupport::InterposedFileCalls& calls, const fs::path& file);
         bool opens;
     } cases[] = {
+        {"claim-refuses-reads",
+         [](testsupport::InterposedFileCalls& c, const fs::path&) {
+             c.RefuseReadsWhereWritable(EPERM);
+         },
+         true},
         {"file-refuses-reads",
          [](testsupport::InterposedFileCalls& c, const fs::path& file) {
              c.RefuseReadsOf(file, EIO);
