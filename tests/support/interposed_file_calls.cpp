@@ -26,6 +26,7 @@ using OpenCall = int (*)(const char*, int, ...);
 using UnlinkCall = int (*)(const char*);
 using StatCall = int (*)(const char*, struct stat*);
 using WriteCall = ssize_t (*)(int, const void*, size_t);
+using CloseCall = int (*)(int);
 using ReadCall = ssize_t (*)(int, void*, size_t);
 using PreadCall = ssize_t (*)(int, void*, size_t, off_t);
 using FreadCall = size_t (*)(void*, size_t, size_t, FILE*);
@@ -39,6 +40,7 @@ constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
 constinit std::atomic<StatCall> g_libraryStat{nullptr};
 constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
+constinit std::atomic<CloseCall> g_libraryClose{nullptr};
 constinit std::atomic<ReadCall> g_libraryRead{nullptr};
 constinit std::atomic<PreadCall> g_libraryPread{nullptr};
 constinit std::atomic<PreadCall> g_libraryPread64{nullptr};
@@ -69,6 +71,7 @@ const bool g_interposedCallsFound = [] {
            Library(g_libraryUnlink, "unlink") != nullptr &&
            Library(g_libraryStat, "stat") != nullptr &&
            Library(g_libraryWrite, "write") != nullptr &&
+           Library(g_libraryClose, "close") != nullptr &&
            Library(g_libraryRead, "read") != nullptr &&
            Library(g_libraryPread, "pread") != nullptr &&
            Library(g_libraryPread64, "pread64") != nullptr &&
@@ -104,6 +107,19 @@ constinit std::atomic<int> g_countedWrites{-1};
 constinit std::atomic<int> g_writableReadError{0};
 constinit std::atomic<int> g_unreadableError{0};
 constinit char g_unreadableFile[4096]{};
+// The files made by an exclusive create while a test plays a file system that writes a file out
+// once it is let go: free, being noted, open (their descriptor) or let go empty, with their path.
+constexpr int kLateFileFree = 0;
+constexpr int kLateFileNoted = 1;
+constexpr int kLateFileOpen = 2;
+constexpr int kLateFileLetGo = 3;
+struct LateFile {
+    std::atomic<int> state{kLateFileFree};
+    std::atomic<int> fd{-1};
+    char path[4096]{};
+};
+constinit std::atomic<bool> g_writeOutWhenLetGo{false};
+constinit LateFile g_lateFiles[16];
 // The file that a flock holds while locks are mandatory (device and inode; none: 0 and 0).
 constinit std::atomic<std::uint64_t> g_lockedDevice{0};
 constinit std::atomic<std::uint64_t> g_lockedInode{0};
@@ -149,6 +165,8 @@ void PassEveryCallThrough() {
     g_countedWrites = -1;
     g_writableReadError = 0;
     g_unreadableError = 0;
+    g_writeOutWhenLetGo = false;
+    for (LateFile& late : g_lateFiles) late.state = kLateFileFree;
 }
 
 // Whether this process holds the file at path open (a descriptor below 1024 on it).
@@ -245,7 +263,15 @@ extern "C" int link(const char* from, const char* to) noexcept {
 extern "C" int rename(const char* from, const char* to) noexcept {
     g_renameCalls.fetch_add(1);
     if (const int error = g_renameError.load(); error != 0) return Failed(error);
-    return Library(g_libraryRename, "rename")(from, to);
+    const int result = Library(g_libraryRename, "rename")(from, to);
+    // The empty file let go under that name is written out now, over what the rename put there.
+    if (result == 0 && g_writeOutWhenLetGo.load())
+        for (LateFile& late : g_lateFiles)
+            if (late.state.load() == kLateFileLetGo && std::strcmp(late.path, to) == 0) {
+                ::truncate(to, 0);
+                late.state = kLateFileFree;
+            }
+    return result;
 }
 
 extern "C" int flock(int fd, int operation) noexcept {
@@ -279,7 +305,27 @@ extern "C" int open(const char* path, int flags, ...) {
         static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
         static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
         return Failed(EACCES);
-    return Library(g_libraryOpen, "open")(path, flags, mode);
+    const int fd = Library(g_libraryOpen, "open")(path, flags, mode);
+    if (fd >= 0 && g_writeOutWhenLetGo.load() && (flags & O_CREAT) != 0 && (flags & O_EXCL) != 0)
+        for (LateFile& late : g_lateFiles) {
+            int free = kLateFileFree;
+            if (!late.state.compare_exchange_strong(free, kLateFileNoted)) continue;
+            std::strncpy(late.path, path, sizeof late.path - 1);
+            late.fd = fd;
+            late.state = kLateFileOpen;
+            break;
+        }
+    return fd;
+}
+
+extern "C" int close(int fd) {
+    if (fd >= 0 && g_writeOutWhenLetGo.load())
+        for (LateFile& late : g_lateFiles) {
+            struct stat st {};
+            if (late.state.load() != kLateFileOpen || late.fd.load() != fd) continue;
+            late.state = ::fstat(fd, &st) == 0 && st.st_size == 0 ? kLateFileLetGo : kLateFileFree;
+        }
+    return Library(g_libraryClose, "close")(fd);
 }
 
 extern "C" int unlink(const char* path) noexcept {
@@ -409,6 +455,8 @@ void InterposedFileCalls::CountWritesTo(int fd) {
     g_countedWrites = fd;
     g_writeCalls = 0;
 }
+
+void InterposedFileCalls::WriteOutWhenLetGo() { g_writeOutWhenLetGo = true; }
 
 void InterposedFileCalls::RefuseReadsWhereWritable(int error) { g_writableReadError = error; }
 

@@ -1,17 +1,17 @@
 #pragma once
 // The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock),
-// that open it (open), look at it (stat), remove it (unlink), write to it (write) and read it
-// (read, pread, and the stream reads fread, fgets and fgets_unlocked, which the C library makes
-// without a call that can be interposed), interposed in the test programs: each passes through to
-// the C library's unless a test has set what it answers, so that a test can play a file system or a
-// filter of system calls that refuses a call, an NFS reply lost after the call was made, another
-// writer that acts between a look at a name and a rename, the locks of a network file system, a
-// share that is away, or a file that cannot be read. The definitions live in the test program, so
-// they stand in for the C library's in all the program's code linked into it (and in the shared
-// libraries that call them); the linker takes them in only in a test program that uses this class,
-// and there they pass through until a test sets an answer. The pass-through uses atomics only, so
-// it is async-signal-safe, and a forked child of a test, which inherits the answers set, may call
-// it.
+// that open and close it (open, close), look at it (stat), remove it (unlink), write to it (write)
+// and read it (read, pread, and the stream reads fread, fgets and fgets_unlocked, which the C
+// library makes without a call that can be interposed), interposed in the test programs: each
+// passes through to the C library's unless a test has set what it answers, so that a test can play
+// a file system or a filter of system calls that refuses a call, an NFS reply lost after the call
+// was made, another writer that acts between a look at a name and a rename, the locks of a network
+// file system, a share that is away, or a file that cannot be read. The definitions live in the
+// test program, so they stand in for the C library's in all the program's code linked into it (and
+// in the shared libraries that call them); the linker takes them in only in a test program that
+// uses this class, and there they pass through until a test sets an answer. The pass-through uses
+// atomics only, so it is async-signal-safe, and a forked child of a test, which inherits the
+// answers set, may call it.
 //
 //     testsupport::InterposedFileCalls calls;            // every call passes through again
 //     calls.RefuseRenameat2(EPERM, RENAME_NOREPLACE);    // when the object goes
@@ -80,6 +80,11 @@ public:
     // nothing and fails with error (EPERM: rclone's mounts without their cache), a stream's read
     // so too, with the stream's error flag set, as the C library's own read would leave it.
     void RefuseReadsWhereWritable(int error);
+    // A file made by an exclusive create (open with O_CREAT and O_EXCL) and let go empty (closed
+    // without a byte in it) is written out empty once more after the next rename onto its name,
+    // over what that rename put there: a mount of rclone without its cache writes a file out once
+    // its last descriptor is let go, after close has returned.
+    void WriteOutWhenLetGo();
     // Every read of the file that the path names at the time of the read (any descriptor, any
     // stream) does nothing and fails with error (EIO: a disk's bad sector, a share's lost reply);
     // 0: they pass through again.
