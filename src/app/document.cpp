@@ -8,6 +8,7 @@
 #include "core/digest.h"
 #include "core/error_log.h"
 #include "core/file_io.h"
+#include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/setup_progress.h"
 #include "core/units.h"
@@ -553,12 +554,17 @@ bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
     return now.known && now != onDisk_;
 }
 
-int CDravonetDoc::DataSetsIn(const fs::path& file) const {
+int CDravonetDoc::DataSetsIn(const fs::path& file, std::string* unreadable) const {
     if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 && IdentityOf(file) == onDisk_)
         return dataSetsOnDisk_;
     std::FILE* input = Cpp_FileIO::OpenRegularFile(file);
     if (input == nullptr) return 0;
-    const int dataSets = CountDataSets(input, false);
+    int dataSets = -1;
+    try {
+        dataSets = CountDataSets(input, false);
+    } catch (const Exc_InputFileUnreadable& e) {
+        if (unreadable != nullptr) *unreadable = e.Text(file);
+    }
     std::fclose(input);
     return dataSets;
 }
@@ -566,7 +572,16 @@ int CDravonetDoc::DataSetsIn(const fs::path& file) const {
 bool CDravonetDoc::MayReplaceDataSets(const fs::path& path) const {
     if (path.empty()) return true;
     const fs::path target = DocumentFileNameFor(path, kDocumentExtension);
-    const int dataSets = DataSetsIn(target);
+    std::string unreadable;
+    const int dataSets = DataSetsIn(target, &unreadable);
+    if (dataSets < 0)
+        return AskYesNoOnMainWindowEx(
+            "dravonet4",
+            unreadable +
+                "  It may hold data sets that saving over it would replace with the one data set "
+                "open here.  Replace the file?  (No leaves it as it is; you can then save under "
+                "another name.)",
+            false);
     if (dataSets <= 1) return true;
     return AskYesNoOnMainWindowEx(
         "dravonet4",

@@ -126,8 +126,9 @@ public:
     // opened or last saved here, the user is asked first; No saves nothing (false, no other box).
     bool OnSaveDocument(const std::filesystem::path& path);
     // Before the document is saved as path: when that file holds more data sets than the one
-    // the program keeps, asks whether to replace them all with the problem open here (No by
-    // default). True to go on with the save; false leaves the file as it is.
+    // the program keeps, or cannot be read to count them, asks whether to replace them all with
+    // the problem open here (No by default). True to go on with the save; false leaves the file
+    // as it is.
     bool MayReplaceDataSets(const std::filesystem::path& path) const;
 
     const std::filesystem::path& PathName() const { return path_; }
@@ -184,8 +185,9 @@ private:
     // Whether the file is the document's own file, and another program changed it since.
     bool ChangedOnDisk(const std::filesystem::path& file) const;
     // The data sets the file holds: those found when it was opened or saved here while it is
-    // unchanged since, else counted now; 0 when it cannot be read.
-    int DataSetsIn(const std::filesystem::path& file) const;
+    // unchanged since, else counted now; 0 when it cannot be opened, -1 when the system refuses
+    // its read (unreadable, when given, then says so: "The file PATH could not be read (...).").
+    int DataSetsIn(const std::filesystem::path& file, std::string* unreadable = nullptr) const;
     std::filesystem::path path_;
     bool modified_ = false;
     // The digest of what a save wrote (or would have written) when the problem was made new,

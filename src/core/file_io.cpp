@@ -206,13 +206,22 @@ fs::path AbsoluteNormal(const fs::path& path) {
 }
 
 // A descriptor of its own, at the start, of the file held open for path; -1 for any other path.
+// Where the held descriptor refuses reads (a mount of rclone without its cache answers EPERM to a
+// read through a descriptor open for writing, which a hold may be), the file opened afresh, the
+// hold kept; where it cannot be, the held one, whose refusal the read then says.
 int HeldDescriptorFor(const fs::path& path, std::string* why) {
     const FileState& files = Files();
     if (files.heldFd < 0 || AbsoluteNormal(path) != files.heldPath) return -1;
     if (why) why->clear();
     const int fd = ::fcntl(files.heldFd, F_DUPFD_CLOEXEC, 0);
-    if (fd >= 0) ::lseek(fd, 0, SEEK_SET);
-    return fd;
+    if (fd < 0) return fd;
+    ::lseek(fd, 0, SEEK_SET);
+    char first = 0;
+    if (::pread(fd, &first, 1, 0) >= 0) return fd;
+    const int own = platform::OpenRegularFileDescriptor(path);
+    if (own < 0) return fd;
+    ::close(fd);
+    return own;
 }
 
 }  // namespace

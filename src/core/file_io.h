@@ -63,12 +63,16 @@ public:
     // socket is refused without waiting on it (a pipe would wait for a writer, a device may never
     // end): null, and why (when given) says what it is ("It is a folder, not a regular file.");
     // a file that cannot be opened leaves why empty. The file is read as text: a UTF-8
-    // byte-order mark at its start (which some editors write) is skipped. Caller closes it.
+    // byte-order mark at its start (which some editors write) is skipped. Caller closes it. A
+    // read that the system refuses sets the stream's error flag (ferror), as any stream's: the
+    // line reader (core/input_lines.h) says it, never taking it for the file's end.
     static std::FILE* OpenRegularFile(const std::filesystem::path& path,
                                       std::string* why = nullptr);
     // While it lives, OpenRegularFile opens the file at path (made absolute) as a duplicate of
     // fd, read from its start: a file the program holds open and locked, which a file system of
-    // mandatory locks (CIFS) lets no other descriptor read. One at a time.
+    // mandatory locks (CIFS) lets no other descriptor read. Where fd refuses reads (a descriptor
+    // open for writing on a mount of rclone without its cache), the file is opened afresh, fd
+    // still held. One at a time.
     class ReadThroughHeld {
     public:
         ReadThroughHeld(const std::filesystem::path& path, int fd);

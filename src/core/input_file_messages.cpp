@@ -19,3 +19,10 @@ bool Cpp_InputFileMessages::NoData1240(bool empty) {
     Cpp_DataErrorOutput::AddString("There are no data to read.");
     return Cpp_DataErrorOutput::Finish();
 }
+
+bool Cpp_InputFileMessages::NotRead1250(const std::filesystem::path& file,
+                                        const std::string& reason) {
+    Cpp_DataErrorOutput::Begin(1250, 0);
+    Cpp_DataErrorOutput::AddString(FileNotReadText(file, reason));
+    return Cpp_DataErrorOutput::Finish();
+}

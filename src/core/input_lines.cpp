@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -83,7 +85,11 @@ bool ReadRawLine(std::FILE* file, std::string& line) {
     bool read = false;
     for (;;) {
         std::memset(chunk, '\n', sizeof chunk);
-        if (fgets_unlocked(chunk, sizeof chunk, file) == nullptr) break;
+        if (fgets_unlocked(chunk, sizeof chunk, file) == nullptr) {
+            // A read the system refused is no end of the file.
+            ThrowWhenReadFailed(file);
+            break;
+        }
         read = true;
         const auto* end = static_cast<const char*>(memrchr(chunk, '\0', sizeof chunk));
         const auto n = static_cast<std::size_t>(end - chunk);
@@ -136,6 +142,23 @@ std::size_t ShortDecimal(std::string_view text, std::size_t p, double& value) {
 Exc_InputLineTooLong::Exc_InputLineTooLong()
     : std::runtime_error("an input line is longer than " + std::to_string(kLongestInputLine) +
                          " characters") {}
+
+Exc_InputFileUnreadable::Exc_InputFileUnreadable(std::string reason)
+    : std::runtime_error("a file could not be read (" + reason + ")"), reason_(std::move(reason)) {}
+
+std::string Exc_InputFileUnreadable::Text(const std::filesystem::path& file) const {
+    return FileNotReadText(file, reason_);
+}
+
+std::string FileNotReadText(const std::filesystem::path& file, const std::string& reason) {
+    return "The file " + file.string() + " could not be read (" + reason + ").";
+}
+
+void ThrowWhenReadFailed(std::FILE* file) {
+    if (file == nullptr || !ferror_unlocked(file)) return;
+    const int error = errno;
+    throw Exc_InputFileUnreadable(error != 0 ? std::strerror(error) : "the system gave no reason");
+}
 
 bool ReadPhysicalLine(std::FILE* file, std::string& line) { return ReadRawLine(file, line); }
 

@@ -16,6 +16,9 @@
 //   without a line end is still a line. A line longer than kLongestInputLine (far beyond any
 //   line of the format: a file that is not text, a stream without line ends) is message 1230,
 //   then Exc_InputLineTooLong is thrown out of the line reader, so the read stops.
+// - A read that the system refuses (a disk's bad sector, a share that refuses the descriptor) is
+//   never taken for the file's end: Exc_InputFileUnreadable is thrown out of the line reader with
+//   the system's reason, and whoever knows the file says that it could not be read.
 // - Comment lines ("//" or "/*" after leading blanks; blanks only, a tab makes it an ordinary
 //   line) are skipped wherever a line is read by ReadNextLine / ReadNextLineCopy / ReadNumberLine.
 // - Lines handed out by ReadNextLine and ReadNextLineCopy always end in exactly one "\n" (also the
@@ -25,6 +28,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +55,27 @@ class Exc_InputLineTooLong : public std::runtime_error {
 public:
     Exc_InputLineTooLong();
 };
+
+// Thrown by every line function here (and by the readers that read a file by blocks,
+// ThrowWhenReadFailed) when the system refused a read of the file, with the system's words for
+// why ("Input/output error"). The reader that knows the file says so: Text(file) is "The file
+// PATH could not be read (REASON)."
+class Exc_InputFileUnreadable : public std::runtime_error {
+public:
+    explicit Exc_InputFileUnreadable(std::string reason);
+    const std::string& Reason() const noexcept { return reason_; }
+    std::string Text(const std::filesystem::path& file) const;
+
+private:
+    std::string reason_;
+};
+
+// "The file PATH could not be read (REASON)."
+std::string FileNotReadText(const std::filesystem::path& file, const std::string& reason);
+
+// Throws Exc_InputFileUnreadable when the file's last read was refused (its error flag is set),
+// with errno's words: for a reader that reads by fread, whose short count means either.
+void ThrowWhenReadFailed(std::FILE* file);
 
 // Reads one physical line without its line end ("\r\n" or "\n"); false at end of file.
 // Nothing is skipped or changed. Used by readers that need lines exactly as written.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -37,32 +37,58 @@ struct InputFileCloser {
 };
 
 // A line of the reason as a box can show it: bytes that are not printable text become '?' and
-// a long line (a binary file has few line ends) is cut.
+// a long line (a binary file has few line ends, a sentence may name a file of a long path) is cut
+// in its middle, so that what it says last (the system's reason, after a file's name) stays.
 std::string Printable(const std::string& line) {
-    constexpr std::size_t kLongest = 100;
+    constexpr std::size_t kLongest = 160;
+    constexpr std::size_t kKeptEnd = 60;
     std::string text;
     for (unsigned char c : line) {
         if (c == '\n' || c == '\r') continue;
         text += (c == '\t' || (c >= 0x20 && c < 0x7f)) ? static_cast<char>(c) : '?';
-        if (text.size() == kLongest) {
-            text += "...";
-            break;
-        }
     }
-    return text;
+    if (text.size() <= kLongest) return text;
+    return text.substr(0, kLongest - kKeptEnd - 3) + "..." + text.substr(text.size() - kKeptEnd);
+}
+
+// The last two lines of the listing that hold more than blanks, leading blanks removed; where the
+// system refuses its read, the sentence that says so. Nothing when it cannot be opened.
+std::vector<std::string> LastLinesOf(const fs::path& listing) {
+    std::unique_ptr<std::FILE, InputFileCloser> in(Cpp_FileIO::OpenRegularFile(listing));
+    if (!in) return {};
+    std::vector<std::string> lines;
+    std::string line;
+    const auto ended = [&lines, &line] {
+        if (line.find_first_not_of(" \t\r") != std::string::npos) {
+            if (lines.size() == 2) lines.erase(lines.begin());
+            lines.push_back(line.substr(line.find_first_not_of(' ')));
+        }
+        line.clear();
+    };
+    try {
+        char chunk[1 << 16];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;)
+            for (const char *at = chunk, *end = chunk + n; at < end;) {
+                const auto* lineEnd = static_cast<const char*>(
+                    std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+                line.append(at, lineEnd != nullptr ? lineEnd : end);
+                if (lineEnd == nullptr) break;
+                ended();
+                at = lineEnd + 1;
+            }
+        ThrowWhenReadFailed(in.get());
+    } catch (const Exc_InputFileUnreadable& e) {
+        return {e.Text(listing)};
+    }
+    ended();
+    return lines;
 }
 
 // Why a read failed, as the box says it: the first numbered message of the read, else the last
 // two lines the listing received.
 std::string FailureReason(const fs::path& listing) {
     std::vector<std::string> lines = Cpp_DataErrorOutput::FirstMessage();
-    if (lines.empty()) {
-        std::ifstream in(listing);
-        for (std::string line; std::getline(in, line);)
-            if (line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(line);
-        if (lines.size() > 2) lines.erase(lines.begin(), lines.end() - 2);
-        for (std::string& line : lines) line.erase(0, line.find_first_not_of(' '));
-    }
+    if (lines.empty()) lines = LastLinesOf(listing);
     std::string reason;
     for (const std::string& line : lines) {
         reason += '\n';
@@ -179,6 +205,12 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
         cancelled = true;
     } catch (const Exc_InputLineTooLong&) {
         // Message 1230 is in the listing; the box gives it as the reason.
+    } catch (const Exc_InputFileUnreadable& e) {
+        // A read the system refused (of the file; one of a file it names says so itself): never
+        // taken for the file's end, nor a file read in part (its count of data sets included)
+        // for one read. Message 1250 is the reason.
+        ok = false;
+        Cpp_InputFileMessages::NotRead1250(path, e.Reason());
     } catch (...) {
         // Reported in the listing by the entry points' table; no failure box follows. Memory
         // that ran out is the caller's to report, once what the read made is freed.

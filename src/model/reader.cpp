@@ -225,6 +225,7 @@ public:
         for (;;) {
             if (block_.size() < held + want) block_.resize(held + want);
             const std::size_t got = std::fread(block_.data() + held, 1, want, input);
+            ThrowWhenReadFailed(input);
             held += got;
             const char* const begin = block_.data();
             const char* const end = begin + held;

@@ -27,5 +27,6 @@ bool IsReaderCommandLine(const std::string& line, bool olderFormat);
 // command line) or nothing but blank lines follows; heading and label text is passed over as
 // text, in the layout of the older-format mode when it is set (KL3 and KL4 switch it, from
 // olderFormat at the start). Any other line that is not blank belongs to a data set, so lines
-// after the last end count as one more. Nothing is echoed. 0 when no data follow.
+// after the last end count as one more. Nothing is echoed. 0 when no data follow. A read that the
+// system refuses throws Exc_InputFileUnreadable (core/input_lines.h): the count is not known.
 int CountDataSets(std::FILE* input, bool olderFormat);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -206,12 +207,33 @@ bool WasMoved(const char* from, const char* to, platform::FileId file) {
     return NameHolds(to, file);
 }
 
+// Makes the empty file that holds a name for the text, only where no name is: its identity, or
+// the system's error (EEXIST when a name is there). Made by mknod, which opens no descriptor: a
+// file system that writes a file out when its last descriptor is let go (a mount of rclone without
+// its cache does so after close returns) would otherwise write the empty file over the text
+// renamed onto it meanwhile. Where mknod is refused, by an exclusive create.
+int MakePlaceholder(const char* to, std::optional<platform::FileId>& made) {
+    made.reset();
+    struct stat placeholder {};
+    if (::mknod(to, S_IFREG | 0600, 0) == 0) {
+        if (::lstat(to, &placeholder) == 0 && S_ISREG(placeholder.st_mode) &&
+            placeholder.st_size == 0)
+            made = platform::FileIdOf(placeholder);
+        return 0;
+    }
+    if (errno == EEXIST) return EEXIST;
+    const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    if (::fstat(fd, &placeholder) == 0) made = platform::FileIdOf(placeholder);
+    ::close(fd);
+    return 0;
+}
+
 // The name taken by an empty file of this writer's, made only where no name is, and the text
 // renamed over it: where neither a rename that never replaces nor a hard link may be made.
 int TakeWithPlaceholder(const char* from, const char* to, platform::FileId file) {
-    const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
+    std::optional<platform::FileId> placeholder;
+    if (const int error = MakePlaceholder(to, placeholder); error != 0) {
         // A link made by the step before, whose reply said otherwise.
         if (error == EEXIST && NameHolds(to, file)) {
             ::unlink(from);
@@ -219,14 +241,11 @@ int TakeWithPlaceholder(const char* from, const char* to, platform::FileId file)
         }
         return error;
     }
-    struct stat placeholder {};
-    const bool known = ::fstat(fd, &placeholder) == 0;
-    ::close(fd);
     if (::rename(from, to) == 0) return 0;
     const int error = errno;
     if (WasMoved(from, to, file)) return 0;
     // Only the placeholder goes: a name that holds another file by now is not this writer's.
-    if (known && NameHolds(to, platform::FileIdOf(placeholder))) ::unlink(to);
+    if (placeholder && NameHolds(to, *placeholder)) ::unlink(to);
     return error;
 }
 

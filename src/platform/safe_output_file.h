@@ -75,9 +75,11 @@ public:
     // each takes a name of its own. Where the system refuses such a rename (a file system
     // without it, a filter of system calls), a hard link takes the name, and where links are
     // refused too, an empty file of this writer's made only where no name is, which the text
-    // then replaces. The text is left under one name only, even where the system answered that
-    // the name was taken although the call took it (a reply lost on NFS). Where none is free,
-    // the reason is "File exists".
+    // then replaces (made without a descriptor where the system allows, so that a file system
+    // that writes a file out once its last descriptor is let go, as a mount of rclone without its
+    // cache does after close returns, never writes the empty file over the text). The text is
+    // left under one name only, even where the system answered that the name was taken although
+    // the call took it (a reply lost on NFS). Where none is free, the reason is "File exists".
     bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
     // What a file on disk is, as far as another writer changes it: a file put in its place has
     // another device or inode, one written in place another size, modification or change time.

@@ -521,8 +521,13 @@ Cpp_InterpolationData::s_ComputationInputPlan Cpp_InterpolationData::PlanComputa
     // A generic file brings every kind it holds: a kind it brings that came from a file (by the
     // block, or read in after opening) is not written again as points.
     std::vector<int> fromNamedFiles;
-    for (const std::string& name : plan.genericFiles)
-        for (int kind : KindsInGenericFile(name)) fromNamedFiles.push_back(kind);
+    // A file whose read the system refuses brings kinds not known: the points held are written.
+    bool unknown = false;
+    for (const std::string& name : plan.genericFiles) {
+        const std::optional<std::vector<int>> kinds = KindsInGenericFile(name);
+        unknown = unknown || !kinds;
+        if (kinds) fromNamedFiles.insert(fromNamedFiles.end(), kinds->begin(), kinds->end());
+    }
     auto fromNamedFile = [&](int kind) {
         return std::find(fromNamedFiles.begin(), fromNamedFiles.end(), kind) !=
                fromNamedFiles.end();
@@ -534,7 +539,7 @@ Cpp_InterpolationData::s_ComputationInputPlan Cpp_InterpolationData::PlanComputa
     // The reader takes each kind from one source only: when the files named would give a kind
     // twice, or with the points written, the stage is written as the points it holds, in one
     // block, which reads back as they are.
-    bool conflict = seepage && fromNamedFile(1);
+    bool conflict = unknown || (seepage && fromNamedFile(1));
     for (int kind : plan.pointKinds)
         conflict = conflict || fromNamedFile(kind) || (kind == 1 && seepage);
     for (std::size_t i = 0; i < fromNamedFiles.size() && !conflict; ++i)
@@ -584,15 +589,21 @@ bool Cpp_InterpolationData::KindImported(int kind) const {
     return true;
 }
 
-std::vector<int> Cpp_InterpolationData::KindsInGenericFile(const std::string& name) {
+std::optional<std::vector<int>> Cpp_InterpolationData::KindsInGenericFile(const std::string& name) {
     std::vector<int> kinds;
     std::string used;
     std::FILE* file = nullptr;
     if (!OpenExternalFile(name, used, file)) return kinds;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closing(file, &std::fclose);
     // A kind line, its value lines up to a blank line, the next kind line; a blank line in
     // place of a kind line ends the file.
     bool kindLine = true;
-    for (std::string line; ReadNextLine(file, line);) {
+    for (std::string line;;) {
+        try {
+            if (!ReadNextLine(file, line)) break;
+        } catch (const Exc_InputFileUnreadable&) {
+            return std::nullopt;
+        }
         const bool blank = IsBlankLine(line);
         if (!kindLine) {
             kindLine = blank;
@@ -611,7 +622,6 @@ std::vector<int> Cpp_InterpolationData::KindsInGenericFile(const std::string& na
         default: break;
         }
     }
-    std::fclose(file);
     return kinds;
 }
 

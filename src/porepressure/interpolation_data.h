@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -587,12 +588,19 @@ private:
                          WindowHandle parent, int onlyKind);
     bool ReadSeepageFile(bool seepw, const std::string& name, std::FILE* echo, bool echoFlag,
                          WindowHandle parent);
+    // The points of an open GMS/SEEP2D or SEEP/W file (used: its name), counted in running.
+    bool ReadSeepagePoints(bool seepw, const std::string& used, std::FILE* file, bool echoFlag,
+                           long& running);
     // The file of a source record with its reader (points marked imported).
     bool ReadSourceFile(int record, std::FILE* echo, WindowHandle parent, int onlyKind);
     // The report of one point file: the points read, and the line that ends at badLineEnd (a
     // position of file; -1 none) or the first line left after the points' end (0 none).
     void ReportPointFile(const std::string& fileName, long points, std::FILE* file, long badLineEnd,
                          long lineLeft) const;
+    // A point file whose read the system refused after points points: message 1250 names it with
+    // the system's reason, and its report says so too. False, as for any reading error.
+    bool PointFileNotRead(const std::string& fileName, long points,
+                          const std::string& reason) const;
     // skipImported: points read by the import after opening are left to their file. asHeld: the
     // points are read where they are held (ForEachHeldPoint), no point list made again; only
     // while the document's exact numbers are written.
@@ -626,8 +634,8 @@ private:
     // Every point of the kind was read by the import after opening.
     bool KindImported(int kind) const;
     // The kinds whose sections a generic point file holds, as the computation program reads it
-    // (none when it cannot be opened).
-    static std::vector<int> KindsInGenericFile(const std::string& name);
+    // (none when it cannot be opened; nothing when the system refuses its read: not known).
+    static std::optional<std::vector<int>> KindsInGenericFile(const std::string& name);
 
     short stage_ = 0;
     std::vector<std::unique_ptr<Cpp_InterpolationDataSet>> sets_;

@@ -21,6 +21,7 @@
 #include "core/echo_writer.h"
 #include "core/file_io.h"
 #include "core/format_text.h"
+#include "core/input_file_messages.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/number_text.h"
@@ -88,7 +89,7 @@ void EchoRow(long running, long number, double x, double y, double value, int ki
 
 // The number of lines from the file's position to the next blank line (or the end), the file
 // left where it was: the points of a kind section, so that its point list is sized once. Zero
-// when the file cannot be positioned.
+// when the file cannot be positioned; a read the system refuses throws Exc_InputFileUnreadable.
 long PointLinesAhead(std::FILE* file) {
     const long start = std::ftell(file);
     if (start < 0) return 0;
@@ -98,6 +99,7 @@ long PointLinesAhead(std::FILE* file) {
     bool done = false;
     while (!done) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
+        ThrowWhenReadFailed(file);
         if (n == 0) break;
         // The blanks at the start of a line are looked at one by one; once a line holds
         // something else, its end is found by memchr.
@@ -155,6 +157,14 @@ std::string LastMessageReason() {
 std::vector<std::string> g_reports;
 void ForgetReports() { g_reports.clear(); }
 const platform::StateReset g_reportsReset(platform::ResetPhase::PorePressure, &ForgetReports);
+
+// Adds the report of a point file, and the status line shows every report so far.
+void AddReport(const std::string& text) {
+    g_reports.push_back(text);
+    std::string shown;
+    for (const std::string& report : g_reports) shown += (shown.empty() ? "" : "  ") + report;
+    platform::Services().StatusLine().SetText(shown);
+}
 
 struct DialogKind {
     const char* title;
@@ -459,10 +469,17 @@ void Cpp_InterpolationData::ReportPointFile(const std::string& fileName, long po
                            "line that ends the points",
                            lineLeft);
     if (text.back() != '.') text += ".";
-    g_reports.push_back(text);
-    std::string shown;
-    for (const std::string& report : g_reports) shown += (shown.empty() ? "" : "  ") + report;
-    platform::Services().StatusLine().SetText(shown);
+    AddReport(text);
+}
+
+bool Cpp_InterpolationData::PointFileNotRead(const std::string& fileName, long points,
+                                             const std::string& reason) const {
+    const std::filesystem::path file = PointFilePath(fileName);
+    Cpp_InputFileMessages::NotRead1250(file, reason);
+    AddReport(FormatText("Stage %d: %ld interpolation point%s read from ", stage_, points,
+                         points == 1 ? "" : "s") +
+              fileName + ".  " + FileNotReadText(file, reason));
+    return false;
 }
 
 bool Cpp_InterpolationData::ReadSeep2dFile(const std::string& name, std::FILE* echo, bool echoFlag,
@@ -487,73 +504,80 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
     // Closed on every way out, a failure to allocate a point's too.
     const std::unique_ptr<std::FILE, PointFileCloser> closing(file);
     const std::filesystem::path pointFile = PointFilePath(used);
+    long running = 0;
     return NamingPointFile(pointFile, [&] {
-        if (echoFlag) {
-            PrintText(seepw ? "The following data were read from a file created by SEEP/W"
-                            : "The following data were read from a file created by GMS/SEEP2D",
-                      true);
-            PrintText("File name: " + used, true);
-            PrintNewLine();
-            PrintText(kInputAssigned, true);
-            PrintText(kPointPointMaterial, true);
-            PrintText(KindColumnHeader(1), true);
-            PrintNewLine();
+        try {
+            return ReadSeepagePoints(seepw, used, file, echoFlag, running);
+        } catch (const Exc_InputFileUnreadable& e) {
+            return PointFileNotRead(used, running, e.Reason());
         }
-        if (!SkipLines(file, 2)) return false;
-        long running = 0;
-        long lineLeft = 0;
-        Cpp_InterpolationDataSet* receiving = nullptr;
-        for (;;) {
-            s_InputLineType record;
-            record.maxValues = 0;
-            if (!ReadNumberLine(file, record)) break;
-            // A blank line ends the points; a line of text is no point and no end.
-            if (record.numValues == 0 && record.blankLine) {
-                lineLeft = FirstLineLeft(file);
-                break;
-            }
-            if (record.numValues != 4) {
-                if (seepw)
-                    Cpp_PorePressureMessages::Message4810(stage_, record.numValues,
-                                                          record.text + "\n");
-                else
-                    Cpp_PorePressureMessages::Message4800(stage_, record.numValues,
-                                                          record.text + "\n");
-                ReportPointFile(used, running, file, std::ftell(file), 0);
-                return false;
-            }
-            const auto& v = record.values;
-            const double x = seepw ? v[1] : v[0];
-            const double y = seepw ? v[2] : v[1];
-            const double u = seepw ? v[3] : v[2];
-            if (!IsUsableCoordinate(x) || !IsUsableCoordinate(y)) {
-                Cpp_PorePressureMessages::Message4700(stage_);
-                ReportPointFile(used, running, file, std::ftell(file), 0);
-                return false;
-            }
-            const int material = seepw ? 0 : TruncateToInt(v[3]);
-            Cpp_InterpolationDataSet* before = receiving;
-            Cpp_InterpolationPoint* p =
-                AddPointToDataSet(1, material, x, y, u, 0.0, 0.0, receiving);
-            p->SetNew(true);
-            if (receiving != before) receiving->SetPointFile(pointFile);
-            ++running;
-            if (echoFlag)
-                EchoRow(seepw ? static_cast<long>(TruncateToInt(v[0])) : running, p->Number(), x, y,
-                        u, 1, material);
-            std::string coordinates = record.text;
-            if (seepw) {
-                // The decimals of the coordinates, after the node number.
-                std::size_t i = coordinates.find_first_not_of(" \t,");
-                i = coordinates.find_first_of(" \t,", i == std::string::npos ? 0 : i);
-                coordinates = i == std::string::npos ? std::string() : coordinates.substr(i);
-            }
-            NoteDecimalsSeen(CountDecimals(coordinates));
-        }
-        ReportPointFile(used, running, file, -1, lineLeft);
-        PrintSummary();
-        return true;
     });
+}
+
+bool Cpp_InterpolationData::ReadSeepagePoints(bool seepw, const std::string& used, std::FILE* file,
+                                              bool echoFlag, long& running) {
+    const std::filesystem::path pointFile = PointFilePath(used);
+    if (echoFlag) {
+        PrintText(seepw ? "The following data were read from a file created by SEEP/W"
+                        : "The following data were read from a file created by GMS/SEEP2D",
+                  true);
+        PrintText("File name: " + used, true);
+        PrintNewLine();
+        PrintText(kInputAssigned, true);
+        PrintText(kPointPointMaterial, true);
+        PrintText(KindColumnHeader(1), true);
+        PrintNewLine();
+    }
+    if (!SkipLines(file, 2)) return false;
+    long lineLeft = 0;
+    Cpp_InterpolationDataSet* receiving = nullptr;
+    for (;;) {
+        s_InputLineType record;
+        record.maxValues = 0;
+        if (!ReadNumberLine(file, record)) break;
+        // A blank line ends the points; a line of text is no point and no end.
+        if (record.numValues == 0 && record.blankLine) {
+            lineLeft = FirstLineLeft(file);
+            break;
+        }
+        if (record.numValues != 4) {
+            if (seepw)
+                Cpp_PorePressureMessages::Message4810(stage_, record.numValues, record.text + "\n");
+            else
+                Cpp_PorePressureMessages::Message4800(stage_, record.numValues, record.text + "\n");
+            ReportPointFile(used, running, file, std::ftell(file), 0);
+            return false;
+        }
+        const auto& v = record.values;
+        const double x = seepw ? v[1] : v[0];
+        const double y = seepw ? v[2] : v[1];
+        const double u = seepw ? v[3] : v[2];
+        if (!IsUsableCoordinate(x) || !IsUsableCoordinate(y)) {
+            Cpp_PorePressureMessages::Message4700(stage_);
+            ReportPointFile(used, running, file, std::ftell(file), 0);
+            return false;
+        }
+        const int material = seepw ? 0 : TruncateToInt(v[3]);
+        Cpp_InterpolationDataSet* before = receiving;
+        Cpp_InterpolationPoint* p = AddPointToDataSet(1, material, x, y, u, 0.0, 0.0, receiving);
+        p->SetNew(true);
+        if (receiving != before) receiving->SetPointFile(pointFile);
+        ++running;
+        if (echoFlag)
+            EchoRow(seepw ? static_cast<long>(TruncateToInt(v[0])) : running, p->Number(), x, y, u,
+                    1, material);
+        std::string coordinates = record.text;
+        if (seepw) {
+            // The decimals of the coordinates, after the node number.
+            std::size_t i = coordinates.find_first_not_of(" \t,");
+            i = coordinates.find_first_of(" \t,", i == std::string::npos ? 0 : i);
+            coordinates = i == std::string::npos ? std::string() : coordinates.substr(i);
+        }
+        NoteDecimalsSeen(CountDecimals(coordinates));
+    }
+    ReportPointFile(used, running, file, -1, lineLeft);
+    PrintSummary();
+    return true;
 }
 
 bool Cpp_InterpolationData::ReadExternalFile(const std::string& name, std::FILE* echo,
@@ -588,11 +612,15 @@ bool Cpp_InterpolationData::ReadNamedFile(std::FILE* file, bool echoFlag, Sectio
     return NamingPointFile(PointFilePath(fileName), [&] {
         const long before = CountAllPoints();
         long lineEnd = -1;
-        const bool ok =
-            ReadKindSections(file, echoFlag, mode, fileName, nullptr, onlyKind, &lineEnd);
-        ReportPointFile(fileName, CountAllPoints() - before, file, ok ? -1 : lineEnd,
-                        ok ? FirstLineLeft(file) : 0);
-        return ok;
+        try {
+            const bool ok =
+                ReadKindSections(file, echoFlag, mode, fileName, nullptr, onlyKind, &lineEnd);
+            ReportPointFile(fileName, CountAllPoints() - before, file, ok ? -1 : lineEnd,
+                            ok ? FirstLineLeft(file) : 0);
+            return ok;
+        } catch (const Exc_InputFileUnreadable& e) {
+            return PointFileNotRead(fileName, CountAllPoints() - before, e.Reason());
+        }
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/exact_numbers.h"
 #include "core/file_io.h"
 #include "core/format_text.h"
+#include "core/input_file_messages.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/output_settings.h"
@@ -91,8 +92,9 @@ bool ReadPoints(Cpp_ProfileLine& line, std::FILE* in, bool echo) {
 }
 
 // Opens the separate file named on a "FILE name" line, asking the user for one when it cannot
-// be opened. Null after the numbered message when none could be opened.
-std::FILE* OpenSeparateFile(void* window, const std::string& input, std::string& name) {
+// be opened; path: the file opened. Null after the numbered message when none could be opened.
+std::FILE* OpenSeparateFile(void* window, const std::string& input, std::string& name,
+                            std::filesystem::path& path) {
     std::string text = input;
     Cpp_Strings::TrimLeadingBlanks(text);
     name = text.size() > 4 ? text.substr(4) : std::string();
@@ -100,7 +102,11 @@ std::FILE* OpenSeparateFile(void* window, const std::string& input, std::string&
     while (!name.empty() && (name.back() == ' ' || name.back() == '\n' || name.back() == '\r'))
         name.pop_back();
     if (!name.empty())
-        if (std::FILE* f = Cpp_FileIO::OpenInInputDirectory(name)) return f;
+        if (std::FILE* f = Cpp_FileIO::OpenInInputDirectory(name)) {
+            path = Cpp_FileIO::GetInputFileName().parent_path() /
+                   std::filesystem::path(name).filename();
+            return f;
+        }
     const std::string question =
         (name.empty()
              ? std::string(
@@ -120,6 +126,7 @@ std::FILE* OpenSeparateFile(void* window, const std::string& input, std::string&
         return nullptr;
     }
     name = chosen.string();
+    path = chosen;
     return f;
 }
 
@@ -136,51 +143,62 @@ bool Cpp_ProfileLineList::ReadInput(void* window, std::FILE* in, std::FILE* echo
     }
     DeleteAllLines();
     std::unique_ptr<std::FILE, ProfileFileCloser> separate;
+    std::filesystem::path separatePath;
     std::set<int> numbers;
     bool first = true;
-    for (;;) {
-        std::FILE* source = separate ? separate.get() : in;
-        s_InputLineType record;
-        record.maxValues = 2;
-        if (!ReadNumberLine(source, record))
-            return (Cpp_ProfileMessages::FirstLineUnreadable2030(), false);
-        if (record.numValues == 0) {
-            if (record.blankLine) {
-                for (const auto& line : Lines()) line->SetEnteredInCurrentTable(false);
-                return true;
-            }
-            if (first && StartsWithFileWord(record.text) && !separate) {
-                std::string name;
-                std::FILE* f = OpenSeparateFile(window, record.text, name);
-                if (!f) return false;
-                separate.reset(f);
-                if (echo) {
-                    PrintBlankLines(1);
-                    PrintText(FormatText("Profile line data read from file: %s", name.c_str()),
-                              true);
+    const auto readLines = [&]() -> bool {
+        for (;;) {
+            std::FILE* source = separate ? separate.get() : in;
+            s_InputLineType record;
+            record.maxValues = 2;
+            if (!ReadNumberLine(source, record))
+                return (Cpp_ProfileMessages::FirstLineUnreadable2030(), false);
+            if (record.numValues == 0) {
+                if (record.blankLine) {
+                    for (const auto& line : Lines()) line->SetEnteredInCurrentTable(false);
+                    return true;
                 }
-                first = false;
-                continue;
+                if (first && StartsWithFileWord(record.text) && !separate) {
+                    std::string name;
+                    std::FILE* f = OpenSeparateFile(window, record.text, name, separatePath);
+                    if (!f) return false;
+                    separate.reset(f);
+                    if (echo) {
+                        PrintBlankLines(1);
+                        PrintText(FormatText("Profile line data read from file: %s", name.c_str()),
+                                  true);
+                    }
+                    first = false;
+                    continue;
+                }
+                if (!first && StartsWithFileWord(record.text))
+                    Cpp_ProfileMessages::FileNotOnFirstLine2130(record.text);
+                else
+                    Cpp_ProfileMessages::BadBlockTerminator2100(record.text);
+                return false;
             }
-            if (!first && StartsWithFileWord(record.text))
-                Cpp_ProfileMessages::FileNotOnFirstLine2130(record.text);
-            else
-                Cpp_ProfileMessages::BadBlockTerminator2100(record.text);
-            return false;
+            first = false;
+            if (record.numValues == 1)
+                return (Cpp_ProfileMessages::NotEnoughHeaderValues2040(record.text), false);
+            const int number = TruncateToInt(record.values[0]);
+            const int material = TruncateToInt(record.values[1]);
+            if (!numbers.insert(number).second)
+                return (Cpp_ProfileMessages::DuplicateLineNumber2000(number), false);
+            Cpp_ProfileLine* line = CreateLine(
+                number, material,
+                DescriptionFromFile(record.rest, 2095,
+                                    "profile line number " + std::to_string(number), record.text));
+            line->SetEnteredInCurrentTable(true);
+            if (!ReadPoints(*line, source, echo)) return false;
         }
-        first = false;
-        if (record.numValues == 1)
-            return (Cpp_ProfileMessages::NotEnoughHeaderValues2040(record.text), false);
-        const int number = TruncateToInt(record.values[0]);
-        const int material = TruncateToInt(record.values[1]);
-        if (!numbers.insert(number).second)
-            return (Cpp_ProfileMessages::DuplicateLineNumber2000(number), false);
-        Cpp_ProfileLine* line = CreateLine(
-            number, material,
-            DescriptionFromFile(record.rest, 2095, "profile line number " + std::to_string(number),
-                                record.text));
-        line->SetEnteredInCurrentTable(true);
-        if (!ReadPoints(*line, source, echo)) return false;
+    };
+    try {
+        return readLines();
+    } catch (const Exc_InputFileUnreadable& e) {
+        // The input file's own is said by its reader.
+        if (!separate) throw;
+        Cpp_InputFileMessages::NotRead1250(separatePath, e.Reason());
+        return false;
     }
 }
 

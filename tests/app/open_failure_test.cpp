@@ -16,6 +16,7 @@
 #include "platform/progress.h"
 #include "platform/qt/qt_progress.h"
 #include "platform/services.h"
+#include "support/interposed_file_calls.h"
 
 #include <QProgressBar>
 #include <QTest>
@@ -23,11 +24,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -153,6 +156,90 @@ TEST_F(FailedOpen, ANameThatIsNotARegularFileIsRefusedBeforeItIsOpened) {
         EXPECT_EQ(frame.Doc().PathName(), example);
         EXPECT_TRUE(frame.Doc().IsModified());
         EXPECT_EQ(Written(), before);
+    }
+}
+
+// Regression: a read that the system refused (a disk's bad sector, a share that refuses the
+// descriptor) was taken for the end of the file: a problem file that could not be read was one of
+// "only comment lines" (message 1240), a point file or a profile line file that it names gave no
+// points, and a listing that the box quotes gave the box no reason. The read stops at the refusal
+// with message 1250, which names the file and gives the system's reason; the box says it (of a
+// listing, in so many words), and the problem open before and every file stay as they were.
+TEST_F(FailedOpen, ARefusedReadSaysThatTheFileCouldNotBeReadAndKeepsTheProblem) {
+    OpenExample("layered_embankment.preinput-kliven");
+    frame.Doc().SetModifiedFlag(true);
+    const std::string before = Written();
+    const std::string material =
+        "MATerial property data follow -\n     1 Fill\n          125.0000 = unit weight\n"
+        "          Very Strong\n\n";
+    const std::string profile =
+        "PROfile line data follow -\n     1     1 Fill\n 0 40\n 100 40\n\n\n";
+    const std::string deep(120, 'd');
+    const std::map<std::string, std::string> files = {
+        {"slope.preinput-kliven",
+         testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven")},
+        {"points.dat", "Pressure values\n0 30 62.4\n100 30 62.4\n50 10 1200\n"},
+        {"naming.preinput-kliven",
+         "ENGlish units\nHEAding follows -\nPoints\n\n" + profile + material +
+             "INTerpolation data follow -\nFILE points.dat\nNO compute\n"},
+        {"lines.prl", "1 1 Fill\n0 40\n100 40\n\n\n"},
+        {"separate.preinput-kliven",
+         "ENGlish units\nHEAding follows -\nLines\n\nPROfile line data follow -\nFILE lines.prl\n" +
+             material + "NO compute\n"},
+        {"cut.preinput-kliven", "HEA\nT\n\n"},
+        // In a folder of a long name: the box's line is cut in its middle, the reason kept.
+        {deep + "/deep.preinput-kliven",
+         testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven")},
+    };
+    fs::create_directory(dir.Path() / deep);
+    for (const auto& [name, text] : files) testsupport::WriteFile(dir.Path() / name, text);
+    const std::string listingBox =
+        "Unable to read input data.  Check output file for details.  Output file is named: ";
+    const auto notRead = [this](const std::string& name) {
+        return "KLIVEN ERROR NUMBER 1250\nThe file " + (dir.Path() / name).string() +
+               " could not be read (Input/output error).";
+    };
+    const std::string deepSentence = "The file " + (dir.Path() / deep).string();
+    const struct Case {
+        std::string document;
+        std::string refused;
+        std::string box;
+    } cases[] = {
+        {"slope.preinput-kliven", "slope.preinput-kliven",
+         listingBox + "slope.preoutput-kliven\n\n" + notRead("slope.preinput-kliven")},
+        {"naming.preinput-kliven", "points.dat",
+         listingBox + "naming.preoutput-kliven\n\n" + notRead("points.dat")},
+        {"separate.preinput-kliven", "lines.prl",
+         listingBox + "separate.preoutput-kliven\n\n" + notRead("lines.prl")},
+        {"cut.preinput-kliven", "cut.preoutput-kliven",
+         listingBox + "cut.preoutput-kliven\n\nThe file " +
+             (dir.Path() / "cut.preoutput-kliven").string() +
+             " could not be read (Input/output error)."},
+        {deep + "/deep.preinput-kliven", deep + "/deep.preinput-kliven",
+         listingBox + "deep.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1250\n" +
+             deepSentence.substr(0, 97) +
+             "...deep.preinput-kliven could not be read (Input/output error)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No};  // keep the changes unsaved
+        int refused = 0;
+        {
+            testsupport::InterposedFileCalls calls;
+            calls.RefuseReadsOf(dir.Path() / c.refused, EIO);
+            EXPECT_FALSE(frame.FileOpen(dir.Path() / c.document));
+            refused = calls.RefusedReads();
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(fakes.messageBoxes.Texts(),
+                  (std::vector<std::string>{"Save changes to layered_embankment.preinput-kliven?",
+                                            c.box}));
+        EXPECT_EQ(frame.Doc().PathName(), example);
+        EXPECT_TRUE(frame.Doc().IsModified());
+        EXPECT_EQ(Written(), before);
+        for (const auto& [name, text] : files)
+            EXPECT_EQ(testsupport::ReadFile(dir.Path() / name), text) << name;
     }
 }
 

@@ -59,6 +59,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -2527,7 +2528,9 @@ void EndBySigtermOnThatFileSystem() {
 // folder, and a link made whose reply was lost (EEXIST, on NFS) left it under two names. Any
 // refusal but EEXIST falls back to a hard link, and where links are refused too, to an exclusive
 // create of the name and a rename over it; a name taken is taken once. The recovery file lands
-// beside the document under one name, or the next number where the name is taken.
+// beside the document under one name, or the next number where the name is taken. Where a file
+// is written out once it is let go, after close has returned (rclone's mounts without their
+// cache), that empty file, made by an open, was written out over the recovery renamed onto it.
 TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -2555,6 +2558,15 @@ TEST_F(RecoveryTest, ARecoveryNameIsClaimedOnEveryFileSystemAndBehindEveryFilter
         {"rename-reply-lost",
          [](testsupport::InterposedFileCalls& c) {
              c.Renameat2MadeButAnswersExists(RENAME_NOREPLACE);
+         }},
+        // Without the rename or links, and a file written out once it is let go, after close has
+        // returned (rclone without its cache): the empty file that takes the name is made
+        // without a descriptor, so that nothing writes it out over the recovery.
+        {"written-out-when-let-go",
+         [](testsupport::InterposedFileCalls& c) {
+             c.RefuseRenameat2(EINVAL);
+             c.RefuseLink(EIO);
+             c.WriteOutWhenLetGo();
          }},
     };
     for (const auto& c : cases)
@@ -3251,6 +3263,109 @@ private:
     fs::path mount_;
 };
 
+// Mounts below on mount with rclone for its lifetime, the folder itself as the remote (no
+// configuration) and without rclone's cache (--vfs-cache-mode off, its default): there a read
+// through a descriptor open for writing answers EPERM, renameat2's flags and hard links are
+// refused, and a file is written out once its last descriptor is let go, after close has
+// returned. rclone runs as a child of the test, with its output in log; the unmount ends it, and
+// waits until it has ended (what it was writing out written); one that outlives the unmount is
+// ended by its number. Skipped where the machine has no FUSE or no rclone.
+class RcloneMount {
+public:
+    RcloneMount(const fs::path& below, const fs::path& mount, const fs::path& log)
+        : below_(below), mount_(mount), log_(log) {
+        fs::create_directories(below);
+        fs::create_directories(mount);
+    }
+    ~RcloneMount() { Unmount(); }
+    RcloneMount(const RcloneMount&) = delete;
+    RcloneMount& operator=(const RcloneMount&) = delete;
+    static bool Possible() { return fs::exists("/dev/fuse") && !Program().empty(); }
+    // True once the mount is there (within half a minute).
+    bool Mount() {
+        const std::string program = Program();
+        if (program.empty() || pid_ > 0) return false;
+        const char* const arguments[] = {
+            "rclone", "mount", below_.c_str(), mount_.c_str(), "--vfs-cache-mode", "off", nullptr};
+        const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Ended with the test, should the test end first; its signals as a shell's.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) ::signal(signal, SIG_DFL);
+            if (log >= 0) {
+                ::dup2(log, STDOUT_FILENO);
+                ::dup2(log, STDERR_FILENO);
+            }
+            ::execv(program.c_str(), const_cast<char* const*>(arguments));
+            ::_exit(127);
+        }
+        if (log >= 0) ::close(log);
+        if (pid_ < 0) return false;
+        for (int waited = 0; waited < 300; ++waited) {
+            if (Mounted()) return true;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            ::usleep(100000);
+        }
+        Unmount();
+        return false;
+    }
+    void Unmount() {
+        if (pid_ <= 0) return;
+        const std::string quoted = "'" + mount_.string() + "'";
+        if (std::system(("fusermount -u " + quoted + " 2>/dev/null || fusermount3 -u " + quoted +
+                         " 2>/dev/null || umount " + quoted + " 2>/dev/null")
+                            .c_str()) != 0) {
+            [[maybe_unused]] const int lazy =
+                std::system(("fusermount -uz " + quoted + " 2>/dev/null || umount -l " + quoted +
+                             " 2>/dev/null")
+                                .c_str());
+        }
+        int status = 0;
+        for (int waited = 0; waited < 300 && ::waitpid(pid_, &status, WNOHANG) == 0; ++waited)
+            ::usleep(100000);
+        if (::kill(pid_, 0) == 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    // The rclone on the PATH; empty when there is none.
+    static std::string Program() {
+        const char* path = std::getenv("PATH");
+        std::istringstream folders(path != nullptr ? path : "");
+        for (std::string folder; std::getline(folders, folder, ':');) {
+            const fs::path program = fs::path(folder.empty() ? "." : folder) / "rclone";
+            if (::access(program.c_str(), X_OK) == 0) return program.string();
+        }
+        return {};
+    }
+    // Whether the mount point is mounted (a mount point of /proc/self/mountinfo).
+    bool Mounted() const {
+        std::ifstream mounts("/proc/self/mountinfo");
+        for (std::string line; std::getline(mounts, line);) {
+            std::istringstream fields(line);
+            std::string id, parent, device, root, point;
+            if (fields >> id >> parent >> device >> root >> point && point == mount_.string())
+                return true;
+        }
+        return false;
+    }
+
+    fs::path below_;
+    fs::path mount_;
+    fs::path log_;
+    pid_t pid_ = -1;
+};
+
 // The same on a real share: a bindfs mount unmounted between two starts leaves its mount point
 // empty; the recovery written there is kept and offered once the share is mounted again.
 TEST_F(RecoveryTest, ARecoveryOnAShareUnmountedBetweenTwoStartsIsOfferedOnceItIsMountedAgain) {
@@ -3494,6 +3609,135 @@ TEST_F(RecoveryTest, AStartTouchesOnlyRecoveryFilesInTheFoldersTheMarksName) {
         EXPECT_EQ(testsupport::ReadFile(file), problem) << file;
     EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
     EXPECT_FALSE(fs::exists(mark));
+}
+
+// Regression: on a mount of rclone without its cache (its default), a read through a descriptor
+// open for reading and writing answers EPERM. The recovery was read through the descriptor that
+// holds its claim, which is open so, the refusal was taken for the file's end, and Yes to the
+// offer said at every start that the file held only comment lines (message 1240): the changes
+// were never reached. Where the claim's descriptor refuses reads, the recovery is read through one
+// of its own, the claim's lock kept; a read that the system refuses of the recovery itself says so
+// (message 1250, with the system's reason), and the recovery stays as it is, listed.
+TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKeepsIt) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const struct {
+        const char* name;
+        void (*fileSystem)(testsupport::InterposedFileCalls& calls, const fs::path& file);
+        bool opens;
+    } cases[] = {
+        {"claim-refuses-reads",
+         [](testsupport::InterposedFileCalls& c, const fs::path&) {
+             c.RefuseReadsWhereWritable(EPERM);
+         },
+         true},
+        {"file-refuses-reads",
+         [](testsupport::InterposedFileCalls& c, const fs::path& file) {
+             c.RefuseReadsOf(file, EIO);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        MakeChangedProblem(frame, document);
+        const std::string saved = app::SavedDocumentText();
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_EQ(file, work.Path() / (std::string(c.name) + ".recovery.preinput-kliven"));
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        bool opened = false;
+        int refused = 0;
+        {
+            testsupport::InterposedFileCalls calls;
+            c.fileSystem(calls, file);
+            opened = app::OfferRecoveryFile(frame);
+            refused = calls.RefusedReads();
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(testsupport::ReadFile(file), saved);
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        if (c.opens) {
+            EXPECT_EQ(fakes.messageBoxes.Texts(),
+                      std::vector<std::string>{Question(document, file)});
+            EXPECT_EQ(frame.Doc().PathName(), document);
+            EXPECT_TRUE(frame.Doc().IsModified());
+            EXPECT_EQ(GetConstructionLineList().Count(), 1);
+            EXPECT_EQ(app::SavedDocumentText(), saved);
+            // Still claimed: no other open file takes its lock.
+            const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(other, 0);
+            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+            ::close(other);
+            // Saved: the recovery has served.
+            ASSERT_TRUE(frame.FileSave());
+            EXPECT_EQ(testsupport::ReadFile(document), saved);
+            EXPECT_FALSE(fs::exists(file));
+        } else {
+            EXPECT_EQ(fakes.messageBoxes.Texts(),
+                      (std::vector<std::string>{
+                          Question(document, file),
+                          "Unable to read input data.  Check output file for details.  Output "
+                          "file is named: " +
+                              std::string(c.name) +
+                              ".recovery.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1250\nThe "
+                              "file " +
+                              file.string() + " could not be read (Input/output error)."}));
+            EXPECT_TRUE(frame.Doc().PathName().empty());
+            EXPECT_FALSE(frame.Doc().IsModified());
+        }
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+    }
+}
+
+// The walk of recoveries on a real mount of rclone without its cache, where the machine has FUSE
+// and rclone: every recovery is offered, opens, and is replaced once its problem is saved.
+TEST_F(RecoveryTest, ARecoveryIsOfferedOpenedAndReplacedOnAnRcloneMount) {
+    if (!RcloneMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
+    const fs::path mount = work.Path() / "share";
+    RcloneMount share(work.Path() / "below", mount, work.Path() / "rclone.log");
+    if (!share.Mount()) GTEST_SKIP() << "rclone could not mount a folder here";
+    StartedProgram started;
+    g_walkFileSystem = nullptr;
+    WalkOfRecoveries(started.frame, started.fakes, mount, "rclone", false);
+}
+
+// Regression: on a mount of rclone without its cache, which refuses renameat2's flags and hard
+// links, a recovery took its name through an empty file made by an exclusive create and renamed
+// over it; rclone writes a file out once its last descriptor is let go, after close has returned,
+// and the empty file, written out after the rename, now and then replaced the recovery: the
+// changes were lost. Every recovery put in place there keeps its text, whatever its number.
+TEST_F(RecoveryTest, EveryRecoveryPutInPlaceOnAnRcloneMountKeepsItsText) {
+    if (!RcloneMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
+    const fs::path below = work.Path() / "below";
+    const fs::path mount = work.Path() / "share";
+    RcloneMount share(below, mount, work.Path() / "rclone.log");
+    if (!share.Mount()) GTEST_SKIP() << "rclone could not mount a folder here";
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, mount / "slope.preinput-kliven");
+    const std::string saved = app::SavedDocumentText();
+    constexpr int kRecoveries = 24;
+    std::vector<std::string> names;
+    for (int n = 1; n <= kRecoveries; ++n) {
+        const std::string name = n == 1
+                                     ? std::string("slope.recovery.preinput-kliven")
+                                     : "slope.recovery-" + std::to_string(n) + ".preinput-kliven";
+        ASSERT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"), mount / name);
+        names.push_back(name);
+    }
+    frame.Doc().SetModifiedFlag(false);
+    // What rclone writes out after close has returned is written within moments; the unmount
+    // waits until rclone has ended.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    share.Unmount();
+    for (const std::string& name : names)
+        EXPECT_EQ(testsupport::ReadFile(below / name), saved) << name;
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "core/command_ids.h"
 #include "model/data_sets.h"
 #include "model/heading.h"
+#include "support/interposed_file_calls.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,40 @@ TEST_F(SeveralDataSets, SaveAsAsksForAFileOfSeveralDataSets) {
     EXPECT_FALSE(frame.FileSaveAs(frame.Doc().PathName()));
     EXPECT_EQ(fakes.messageBoxes.Texts(),
               std::vector<std::string>{Question(frame.Doc().PathName(), 4)});
+}
+
+// Regression: a file whose read the system refused (a disk's bad sector, a share that refuses it)
+// was counted as far as it could be read, none, and a save over it asked nothing, however many
+// data sets it held. A count that cannot be made asks as one of several data sets does, saying
+// why (No by default); No leaves the file as it is, and Yes replaces it.
+TEST_F(SeveralDataSets, ASaveOverAFileThatCannotBeReadAsksFirst) {
+    const fs::path two = Joined("two.preinput-kliven", {"embankment.preinput-kliven",
+                                                        "layered_embankment.preinput-kliven"});
+    const std::string before = testsupport::ReadFile(two);
+    OpenExample("layered_embankment.preinput-kliven");
+    const std::string question =
+        "The file " + two.string() +
+        " could not be read (Input/output error).  It may hold data sets that saving over it "
+        "would replace with the one data set open here.  Replace the file?  (No leaves it as it "
+        "is; you can then save under another name.)";
+    for (const BoxResult answer : {BoxResult::No, BoxResult::Yes}) {
+        SCOPED_TRACE(answer == BoxResult::Yes ? "yes" : "no");
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {answer};
+        bool saved = false;
+        {
+            testsupport::InterposedFileCalls calls;
+            calls.RefuseReadsOf(two, EIO);
+            saved = frame.FileSaveAs(two);
+        }
+        EXPECT_EQ(saved, answer == BoxResult::Yes);
+        ASSERT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(fakes.messageBoxes.requests[0].defaultButton, BoxResult::No);
+        EXPECT_EQ(Headings(testsupport::ReadFile(two)), answer == BoxResult::Yes ? 1 : 2);
+        if (answer == BoxResult::No) {
+            EXPECT_EQ(testsupport::ReadFile(two), before);
+        }
+    }
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
+
+#include <stdio.h>
 
 #include "core/data_error_output.h"
 #include "core/text_files.h"
@@ -274,6 +279,70 @@ TEST(InputLines, ALineLongerThanAnyOfTheFormatIsRefusedBeforeItIsHeldWhole) {
                                   "begins: PRO  z" +
                                       std::string(54, 'y') + "\n");
         Cpp_DataErrorOutput::ResetForTests();
+    }
+}
+
+// A stream that gives its text, then refuses every read after it with EIO (a disk's bad sector).
+class RefusedAfter {
+public:
+    explicit RefusedAfter(std::string text) : text_(std::move(text)) {
+        const cookie_io_functions_t calls{&RefusedAfter::Read, nullptr, nullptr, nullptr};
+        file_ = ::fopencookie(this, "r", calls);
+    }
+    ~RefusedAfter() { std::fclose(file_); }
+    RefusedAfter(const RefusedAfter&) = delete;
+    RefusedAfter& operator=(const RefusedAfter&) = delete;
+    std::FILE* get() const { return file_; }
+
+private:
+    static ssize_t Read(void* cookie, char* buffer, std::size_t size) {
+        auto& self = *static_cast<RefusedAfter*>(cookie);
+        if (self.given_ == self.text_.size()) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t n = std::min(size, self.text_.size() - self.given_);
+        std::memcpy(buffer, self.text_.data() + self.given_, n);
+        self.given_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    std::string text_;
+    std::size_t given_ = 0;
+    std::FILE* file_ = nullptr;
+};
+
+// Regression: a read that the system refused was taken for the end of the file, so that a file
+// that could not be read was one of no data, and one refused halfway was read in part without a
+// word. Every line reader hands out what was read, then throws Exc_InputFileUnreadable with the
+// system's reason, whose text names the file.
+TEST(InputLines, AReadThatTheSystemRefusesIsNoEndOfTheFile) {
+    const std::function<bool(std::FILE*)> readers[] = {
+        [](std::FILE* f) {
+            std::string line;
+            return ReadPhysicalLine(f, line);
+        },
+        [](std::FILE* f) {
+            std::string line;
+            return ReadNextLine(f, line);
+        },
+        [](std::FILE* f) {
+            s_InputLineType record;
+            return ReadNumberLine(f, record);
+        },
+        [](std::FILE* f) { return SkipLines(f, 1); },
+    };
+    for (std::size_t i = 0; i < std::size(readers); ++i) {
+        SCOPED_TRACE(i);
+        RefusedAfter in("12 5\n");
+        EXPECT_TRUE(readers[i](in.get()));
+        try {
+            readers[i](in.get());
+            ADD_FAILURE() << "no exception";
+        } catch (const Exc_InputFileUnreadable& e) {
+            EXPECT_EQ(e.Text("/data/slope.preinput-kliven"),
+                      "The file /data/slope.preinput-kliven could not be read (Input/output "
+                      "error).");
+        }
     }
 }
 

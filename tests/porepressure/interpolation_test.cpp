@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "porepressure/interpolation_data.h"
 #include "porepressure/triangulation_repair.h"
 #include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
 #include "support/test_support.h"
 
 namespace {
@@ -493,6 +495,33 @@ TEST_F(InterpolationTest, KindsReadFromAFileKeepTheFileName) {
     EXPECT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(reopened.CountPoints(1), 3);
     EXPECT_EQ(reopened.CountPoints(3), 3);
+}
+
+// Regression: a point file whose read the system refused while the computation input was written
+// was taken for a file that ends there: the input was planned on the kinds read so far, and named
+// the file that could not be read in place of the points the program holds. The kinds of a file
+// that cannot be read are not known: the stage is written as the points it holds, in one block,
+// as where the files would give a kind twice.
+TEST_F(InterpolationTest, AFileWhoseReadIsRefusedLeavesTheStageWrittenAsThePointsItHolds) {
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "points.dat";
+    testsupport::WriteFile(file, testsupport::ReadFile(Fixture("points.dat")));
+    ASSERT_TRUE(Read("FILE " + file.string() + "\n"));
+    std::string written;
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseReadsOf(file, EIO);
+        written = Write(false, data);
+    }
+    EXPECT_EQ(written, "INTerpolation data follow -\n"
+                       "     Pressure values\n"
+                       "            0.000000       0.000000          100.0         0\n"
+                       "           10.000000       0.000000          110.0         0\n"
+                       "            0.000000      10.000000          120.0         0\n\n"
+                       "     Strength values\n"
+                       "            0.000000       0.000000          500.0         2\n"
+                       "           10.000000       0.000000          600.0         2\n"
+                       "            0.000000      10.000000          700.0         2\n\n\n");
 }
 
 // Regression: c/p and unit-weight points read from a file named on the block reached neither the

@@ -26,6 +26,11 @@ using OpenCall = int (*)(const char*, int, ...);
 using UnlinkCall = int (*)(const char*);
 using StatCall = int (*)(const char*, struct stat*);
 using WriteCall = ssize_t (*)(int, const void*, size_t);
+using CloseCall = int (*)(int);
+using ReadCall = ssize_t (*)(int, void*, size_t);
+using PreadCall = ssize_t (*)(int, void*, size_t, off_t);
+using FreadCall = size_t (*)(void*, size_t, size_t, FILE*);
+using FgetsCall = char* (*)(char*, int, FILE*);
 
 constinit std::atomic<Renameat2Call> g_libraryRenameat2{nullptr};
 constinit std::atomic<LinkCall> g_libraryLink{nullptr};
@@ -35,6 +40,14 @@ constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
 constinit std::atomic<StatCall> g_libraryStat{nullptr};
 constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
+constinit std::atomic<CloseCall> g_libraryClose{nullptr};
+constinit std::atomic<ReadCall> g_libraryRead{nullptr};
+constinit std::atomic<PreadCall> g_libraryPread{nullptr};
+constinit std::atomic<PreadCall> g_libraryPread64{nullptr};
+constinit std::atomic<FreadCall> g_libraryFread{nullptr};
+constinit std::atomic<FreadCall> g_libraryFreadUnlocked{nullptr};
+constinit std::atomic<FgetsCall> g_libraryFgets{nullptr};
+constinit std::atomic<FgetsCall> g_libraryFgetsUnlocked{nullptr};
 
 // The C library's function of that name, looked up once.
 template <typename Call>
@@ -56,7 +69,16 @@ const bool g_interposedCallsFound = [] {
            Library(g_libraryFlock, "flock") != nullptr &&
            Library(g_libraryOpen, "open") != nullptr &&
            Library(g_libraryUnlink, "unlink") != nullptr &&
-           Library(g_libraryStat, "stat") != nullptr && Library(g_libraryWrite, "write") != nullptr;
+           Library(g_libraryStat, "stat") != nullptr &&
+           Library(g_libraryWrite, "write") != nullptr &&
+           Library(g_libraryClose, "close") != nullptr &&
+           Library(g_libraryRead, "read") != nullptr &&
+           Library(g_libraryPread, "pread") != nullptr &&
+           Library(g_libraryPread64, "pread64") != nullptr &&
+           Library(g_libraryFread, "fread") != nullptr &&
+           Library(g_libraryFreadUnlocked, "fread_unlocked") != nullptr &&
+           Library(g_libraryFgets, "fgets") != nullptr &&
+           Library(g_libraryFgetsUnlocked, "fgets_unlocked") != nullptr;
 }();
 
 constexpr unsigned kAny = testsupport::InterposedFileCalls::kAnyFlags;
@@ -80,6 +102,24 @@ constinit std::atomic<bool> g_locksMandatory{false};
 constinit std::atomic<int> g_appendOpenError{0};
 // The descriptor whose writes are counted (none: -1).
 constinit std::atomic<int> g_countedWrites{-1};
+// What a read through a descriptor open for writing answers, and what every read of the file
+// named g_unreadableFile answers (0: they pass through).
+constinit std::atomic<int> g_writableReadError{0};
+constinit std::atomic<int> g_unreadableError{0};
+constinit char g_unreadableFile[4096]{};
+// The files made by an exclusive create while a test plays a file system that writes a file out
+// once it is let go: free, being noted, open (their descriptor) or let go empty, with their path.
+constexpr int kLateFileFree = 0;
+constexpr int kLateFileNoted = 1;
+constexpr int kLateFileOpen = 2;
+constexpr int kLateFileLetGo = 3;
+struct LateFile {
+    std::atomic<int> state{kLateFileFree};
+    std::atomic<int> fd{-1};
+    char path[4096]{};
+};
+constinit std::atomic<bool> g_writeOutWhenLetGo{false};
+constinit LateFile g_lateFiles[16];
 // The file that a flock holds while locks are mandatory (device and inode; none: 0 and 0).
 constinit std::atomic<std::uint64_t> g_lockedDevice{0};
 constinit std::atomic<std::uint64_t> g_lockedInode{0};
@@ -95,6 +135,7 @@ constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: 
 constinit std::atomic<int> g_linkCalls{0};
 constinit std::atomic<int> g_renameCalls{0};
 constinit std::atomic<int> g_writeCalls{0};
+constinit std::atomic<int> g_refusedReads{0};
 
 bool FlagsMatch(const std::atomic<unsigned>& set, unsigned flags) {
     const unsigned wanted = set.load();
@@ -122,6 +163,10 @@ void PassEveryCallThrough() {
     g_unreachableError = 0;
     g_appendOpenError = 0;
     g_countedWrites = -1;
+    g_writableReadError = 0;
+    g_unreadableError = 0;
+    g_writeOutWhenLetGo = false;
+    for (LateFile& late : g_lateFiles) late.state = kLateFileFree;
 }
 
 // Whether this process holds the file at path open (a descriptor below 1024 on it).
@@ -150,6 +195,40 @@ int UnreachableError(const char* path) {
 int Failed(int error) {
     errno = error;
     return -1;
+}
+
+// The error that a read through fd answers as a test set it, or 0 (it passes through). Counted.
+int RefusedRead(int fd) {
+    if (fd < 0) return 0;
+    int error = 0;
+    if (const int writable = g_writableReadError.load(); writable != 0) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        struct stat opened {};
+        if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY && ::fstat(fd, &opened) == 0 &&
+            S_ISREG(opened.st_mode))
+            error = writable;
+    }
+    if (const int unreadable = g_unreadableError.load(); error == 0 && unreadable != 0) {
+        struct stat named {};
+        struct stat opened {};
+        if (Library(g_libraryStat, "stat")(g_unreadableFile, &named) == 0 &&
+            ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            error = unreadable;
+    }
+    if (error != 0) g_refusedReads.fetch_add(1);
+    return error;
+}
+
+// A stream's read refused: its error flag is set, as a failed read(2) of the C library's own sets
+// it, so that ferror tells.
+int RefusedStreamRead(FILE* stream) {
+    const int error = stream != nullptr ? RefusedRead(::fileno(stream)) : 0;
+    if (error != 0) {
+        stream->_flags |= _IO_ERR_SEEN;
+        errno = error;
+    }
+    return error;
 }
 
 }  // namespace
@@ -184,7 +263,15 @@ extern "C" int link(const char* from, const char* to) noexcept {
 extern "C" int rename(const char* from, const char* to) noexcept {
     g_renameCalls.fetch_add(1);
     if (const int error = g_renameError.load(); error != 0) return Failed(error);
-    return Library(g_libraryRename, "rename")(from, to);
+    const int result = Library(g_libraryRename, "rename")(from, to);
+    // The empty file let go under that name is written out now, over what the rename put there.
+    if (result == 0 && g_writeOutWhenLetGo.load())
+        for (LateFile& late : g_lateFiles)
+            if (late.state.load() == kLateFileLetGo && std::strcmp(late.path, to) == 0) {
+                ::truncate(to, 0);
+                late.state = kLateFileFree;
+            }
+    return result;
 }
 
 extern "C" int flock(int fd, int operation) noexcept {
@@ -218,7 +305,27 @@ extern "C" int open(const char* path, int flags, ...) {
         static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
         static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
         return Failed(EACCES);
-    return Library(g_libraryOpen, "open")(path, flags, mode);
+    const int fd = Library(g_libraryOpen, "open")(path, flags, mode);
+    if (fd >= 0 && g_writeOutWhenLetGo.load() && (flags & O_CREAT) != 0 && (flags & O_EXCL) != 0)
+        for (LateFile& late : g_lateFiles) {
+            int free = kLateFileFree;
+            if (!late.state.compare_exchange_strong(free, kLateFileNoted)) continue;
+            std::strncpy(late.path, path, sizeof late.path - 1);
+            late.fd = fd;
+            late.state = kLateFileOpen;
+            break;
+        }
+    return fd;
+}
+
+extern "C" int close(int fd) {
+    if (fd >= 0 && g_writeOutWhenLetGo.load())
+        for (LateFile& late : g_lateFiles) {
+            struct stat st {};
+            if (late.state.load() != kLateFileOpen || late.fd.load() != fd) continue;
+            late.state = ::fstat(fd, &st) == 0 && st.st_size == 0 ? kLateFileLetGo : kLateFileFree;
+        }
+    return Library(g_libraryClose, "close")(fd);
 }
 
 extern "C" int unlink(const char* path) noexcept {
@@ -239,6 +346,42 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
     return Library(g_libraryWrite, "write")(fd, data, size);
 }
 
+extern "C" ssize_t read(int fd, void* data, size_t size) {
+    if (const int error = RefusedRead(fd); error != 0) return Failed(error);
+    return Library(g_libraryRead, "read")(fd, data, size);
+}
+
+extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
+    if (const int error = RefusedRead(fd); error != 0) return Failed(error);
+    return Library(g_libraryPread, "pread")(fd, data, size, offset);
+}
+
+extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
+    if (const int error = RefusedRead(fd); error != 0) return Failed(error);
+    return Library(g_libraryPread64, "pread64")(fd, data, size, offset);
+}
+
+extern "C" size_t fread(void* __restrict data, size_t size, size_t count, FILE* __restrict stream) {
+    if (RefusedStreamRead(stream) != 0) return 0;
+    return Library(g_libraryFread, "fread")(data, size, count, stream);
+}
+
+extern "C" size_t fread_unlocked(void* __restrict data, size_t size, size_t count,
+                                 FILE* __restrict stream) {
+    if (RefusedStreamRead(stream) != 0) return 0;
+    return Library(g_libraryFreadUnlocked, "fread_unlocked")(data, size, count, stream);
+}
+
+extern "C" char* fgets(char* __restrict text, int size, FILE* __restrict stream) {
+    if (RefusedStreamRead(stream) != 0) return nullptr;
+    return Library(g_libraryFgets, "fgets")(text, size, stream);
+}
+
+extern "C" char* fgets_unlocked(char* __restrict text, int size, FILE* __restrict stream) {
+    if (RefusedStreamRead(stream) != 0) return nullptr;
+    return Library(g_libraryFgetsUnlocked, "fgets_unlocked")(text, size, stream);
+}
+
 namespace testsupport {
 
 InterposedFileCalls::InterposedFileCalls() {
@@ -247,6 +390,7 @@ InterposedFileCalls::InterposedFileCalls() {
     g_linkCalls = 0;
     g_renameCalls = 0;
     g_writeCalls = 0;
+    g_refusedReads = 0;
 }
 
 InterposedFileCalls::~InterposedFileCalls() { PassEveryCallThrough(); }
@@ -312,6 +456,17 @@ void InterposedFileCalls::CountWritesTo(int fd) {
     g_writeCalls = 0;
 }
 
+void InterposedFileCalls::WriteOutWhenLetGo() { g_writeOutWhenLetGo = true; }
+
+void InterposedFileCalls::RefuseReadsWhereWritable(int error) { g_writableReadError = error; }
+
+void InterposedFileCalls::RefuseReadsOf(const std::filesystem::path& file, int error) {
+    g_unreadableError = 0;
+    if (error == 0) return;
+    KeepPath(file, g_unreadableFile);
+    g_unreadableError = error;
+}
+
 int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
     if (flags == kAnyFlags) return g_renameat2Calls[kCountedFlags];
     return flags < kCountedFlags ? g_renameat2Calls[flags].load() : 0;
@@ -322,5 +477,7 @@ int InterposedFileCalls::LinkCalls() const { return g_linkCalls; }
 int InterposedFileCalls::RenameCalls() const { return g_renameCalls; }
 
 int InterposedFileCalls::WriteCalls() const { return g_writeCalls; }
+
+int InterposedFileCalls::RefusedReads() const { return g_refusedReads; }
 
 }  // namespace testsupport

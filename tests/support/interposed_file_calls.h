@@ -1,14 +1,16 @@
 #pragma once
 // The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock),
-// that open it (open), look at it (stat), remove it (unlink) and write to it (write), interposed in
-// the test programs: each passes through to the C library's unless a test has set what it
-// answers, so that a test can play a file system or a filter of system calls that refuses a call,
-// an NFS reply lost after the call was made, another writer that acts between a look at a name
-// and a rename, the locks of a network file system, or a share that is away. The definitions live
-// in the test program, so they stand in for the C library's in all the program's code linked into
-// it (and in the shared libraries that call them); the linker takes them in only in a test program
-// that uses this class, and there they pass through until a test sets an answer. The pass-through
-// uses atomics only, so it is async-signal-safe, and a forked child of a test, which inherits the
+// that open and close it (open, close), look at it (stat), remove it (unlink), write to it (write)
+// and read it (read, pread, and the stream reads fread, fgets and fgets_unlocked, which the C
+// library makes without a call that can be interposed), interposed in the test programs: each
+// passes through to the C library's unless a test has set what it answers, so that a test can play
+// a file system or a filter of system calls that refuses a call, an NFS reply lost after the call
+// was made, another writer that acts between a look at a name and a rename, the locks of a network
+// file system, a share that is away, or a file that cannot be read. The definitions live in the
+// test program, so they stand in for the C library's in all the program's code linked into it (and
+// in the shared libraries that call them); the linker takes them in only in a test program that
+// uses this class, and there they pass through until a test sets an answer. The pass-through uses
+// atomics only, so it is async-signal-safe, and a forked child of a test, which inherits the
 // answers set, may call it.
 //
 //     testsupport::InterposedFileCalls calls;            // every call passes through again
@@ -74,6 +76,19 @@ public:
     // The write(2) calls to fd are counted from now on (WriteCalls), those of this process and of
     // its forked children each in its own count.
     void CountWritesTo(int fd);
+    // A read of a regular file through a descriptor open for writing (O_RDWR or O_WRONLY) does
+    // nothing and fails with error (EPERM: rclone's mounts without their cache), a stream's read
+    // so too, with the stream's error flag set, as the C library's own read would leave it.
+    void RefuseReadsWhereWritable(int error);
+    // A file made by an exclusive create (open with O_CREAT and O_EXCL) and let go empty (closed
+    // without a byte in it) is written out empty once more after the next rename onto its name,
+    // over what that rename put there: a mount of rclone without its cache writes a file out once
+    // its last descriptor is let go, after close has returned.
+    void WriteOutWhenLetGo();
+    // Every read of the file that the path names at the time of the read (any descriptor, any
+    // stream) does nothing and fails with error (EIO: a disk's bad sector, a share's lost reply);
+    // 0: they pass through again.
+    void RefuseReadsOf(const std::filesystem::path& file, int error);
 
     // The calls made since the object was made, whatever they answered.
     int Renameat2Calls(unsigned flags = kAnyFlags) const;
@@ -81,6 +96,8 @@ public:
     int RenameCalls() const;
     // Those to the descriptor of CountWritesTo, since it was called.
     int WriteCalls() const;
+    // The reads refused since the object was made (each call, of a descriptor or a stream).
+    int RefusedReads() const;
 
 private:
     std::function<void()> before_;
