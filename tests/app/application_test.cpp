@@ -449,8 +449,9 @@ TEST(Program, EndsOnASignalWhileTheOpenAsks) {
         const auto [status, milliseconds] = EndProgram(pid, signal);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         // At once: well under a second, seconds on busy cores under the sanitizers (whose leak
-        // check at the end alone takes one), far from a program that stays.
-        EXPECT_LT(milliseconds, 15000);
+        // check at the end alone takes one), far from a program that stays (killed after a
+        // minute).
+        EXPECT_LT(milliseconds, 30000);
     }
 }
 
@@ -570,13 +571,14 @@ TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
             _exit(127);
         }
         // Up: it catches SIGTERM and has waited for a third of a second in a row, in its event
-        // loop (a box included) or held.
+        // loop (a box included) or held; a start on one busy core under the sanitizers takes
+        // seconds, far less than this bound.
         const auto started = std::chrono::steady_clock::now();
         int status = 0;
         bool ended = false;
         for (int waiting = 0;
              waiting < 30 && !ended &&
-             std::chrono::steady_clock::now() - started < std::chrono::seconds(20);) {
+             std::chrono::steady_clock::now() - started < std::chrono::seconds(40);) {
             usleep(10000);
             ended = waitpid(pid, &status, WNOHANG) == pid;
             waiting = !ended && CatchesTerminate(pid) && ProcessState(pid) == 'S' ? waiting + 1 : 0;

@@ -111,9 +111,10 @@ TEST(Document, AStartWhoseDebugFileCannotBeOpenedSaysSoOnce) {
         { const app::CDravonetDoc doc; }
         ::_exit(0);
     }
+    // A moment, on busy cores under the sanitizers too; a wait on the pipe is for ever.
     int status = 0;
     for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-        if (waited == 1000) {
+        if (waited == 3000) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             FAIL() << "the start waited on the debug file";

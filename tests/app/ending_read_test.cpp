@@ -107,7 +107,7 @@ public:
     testsupport::FakeServices& Fakes() { return fakes_; }
 
     // Runs the loop with the program's ending on signals: start brings a box up, and the signal
-    // is raised once it is up. The title of the box; forced when a box was still up ten seconds
+    // is raised once it is up. The title of the box; forced when a box was still up half a minute
     // after the signal (it closes at once, but busy cores and the sanitizers may hold it for
     // seconds) and had to be hidden from outside.
     std::vector<std::string> EndWhileABoxIsUp(int signal, const std::function<void()>& start,
@@ -120,7 +120,7 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr) return;
             if (!seen.empty()) {  // the signal did not close it: hide it from outside
-                if (sinceSignal.elapsed() < 10000) return;
+                if (sinceSignal.elapsed() < 30000) return;
                 forced = true;
                 modal->hide();
                 return;

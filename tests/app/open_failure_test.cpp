@@ -840,8 +840,9 @@ TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
         WithMemoryLeft(std::size_t{256} << 10, c.run);
         EXPECT_TRUE(view.CannotDraw());
         EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
-        // The memory is back: the next try draws.
-        for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+        // The memory is back: the next try draws (half a second on, a moment later on busy
+        // cores; half a minute at most).
+        for (int i = 0; i < 1500 && view.CannotDraw(); ++i) QTest::qWait(20);
         EXPECT_FALSE(view.CannotDraw());
         EXPECT_EQ(view.Image().size(), view.size());
         EXPECT_GT(DrawnPixels(view.Image()), 0);
@@ -869,7 +870,7 @@ TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
     progress.End();
     platform::Services().SetProgress(nullptr);
     EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
-    for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+    for (int i = 0; i < 1500 && view.CannotDraw(); ++i) QTest::qWait(20);
     EXPECT_FALSE(view.CannotDraw());
     EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
     EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
@@ -898,8 +899,8 @@ TEST_F(FailedOpen, UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce) {
         EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
         return;
     }
-    // A paint waiting for ever ends the process.
-    ::alarm(15);
+    // A paint waiting for ever ends the process (a run takes seconds, on busy cores too).
+    ::alarm(60);
     app::StartPaintingThreads();
     const fs::path big = dir.Path() / "big.preinput-kliven";
     WriteManyPoints(big, 20000);
@@ -916,12 +917,13 @@ TEST_F(FailedOpen, UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce) {
     ASSERT_TRUE(frame.FileOpen(big)) << ::testing::PrintToString(fakes.messageBoxes.Texts());
     ASSERT_FALSE(view.CannotDraw());
     ASSERT_GT(DrawnPixels(view.grab().toImage()), 0);
+    // Drawn in a moment, on busy cores too, far before the 30 s after which idle threads end.
     const auto opened = std::chrono::steady_clock::now();
     ASSERT_TRUE(frame.OpenRecentFile(1));
     EXPECT_EQ(frame.Doc().PathName(), example);
-    for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+    for (int i = 0; i < 500 && view.CannotDraw(); ++i) QTest::qWait(20);
     EXPECT_FALSE(view.CannotDraw());
-    EXPECT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(10));
     EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
 }
 

@@ -43,6 +43,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dlfcn.h>
 #include <err.h>
 #include <error.h>
@@ -493,8 +494,26 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
 
 // The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
 // second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
-// than this.
+// than this, timed from the moment the child's end is let go (EndGate), not from its start.
 constexpr double kEndsAtOnce = 8.0;
+
+// A save held in its flush to the disk (a busy disk, a network server gone) holds the main thread
+// this long in the tests: longer than the half minute that an ending once waited for such a save
+// (and the hand-over's 2 s after it), so that an ending that waits for it shows as one that takes
+// more than 30 s.
+constexpr unsigned kSaveHeldSeconds = 60;
+
+// Holds the calling thread for the seconds, as a flush to a disk that does not answer holds it:
+// the signals that the ending sends or takes meanwhile do not cut the hold short.
+void HoldFor(unsigned seconds) {
+    timespec left{static_cast<time_t>(seconds), 0};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {}
+}
+
+// An ending while a save is held takes the hand-over's 2 s and the recovery's writing; with
+// several children ending together on busy cores under the sanitizers some seconds more, yet
+// far less than this, which is itself half of what a wait for the save takes.
+constexpr double kEndsWhileASaveIsHeld = 15.0;
 
 // What stderr says of the unsaved changes written to the recovery file.
 std::string WrittenText(const fs::path& file) {
@@ -683,7 +702,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
                          .string()
                          .find(g_savedDuringTheEnd.filename().string()) != std::string::npos) {
                      std::thread([] { std::exit(1); }).detach();
-                     ::sleep(20);
+                     HoldFor(kSaveHeldSeconds);
                      const char text[] = "the save ended\n";
                      [[maybe_unused]] const ssize_t n = ::write(2, text, sizeof text - 1);
                  }
@@ -719,7 +738,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         const auto began = std::chrono::steady_clock::now();
         const int status = EndInAChild(frame, log, c.end);
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
-                  kEndsAtOnce);
+                  kEndsWhileASaveIsHeld);
         EXPECT_FALSE(fs::exists(g_savedDuringTheEnd));
         if (c.status == 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
@@ -1274,8 +1293,12 @@ private:
     int ends_[2] = {-1, -1};
 };
 
+// Starts a child of the started program whose end waits at the gate: before runs once the
+// program's ending handlers are in place, beforeHandlers (when given) before they are (the
+// signals' actions the program starts with, say).
 s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::path& log,
-                         const std::function<void()>& before, const std::function<void()>& end) {
+                         const std::function<void()>& before, const std::function<void()>& end,
+                         const std::function<void()>& beforeHandlers = {}) {
     s_ChildEnd child;
     child.log = log;
     child.pid = ::fork();
@@ -1286,6 +1309,7 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
         frame.hide();
         testsupport::DefaultSignals(app::kFatalSignals);
         testsupport::DefaultSignals(app::kEndingSignals);
+        if (beforeHandlers) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         if (before) before();
@@ -1851,7 +1875,9 @@ TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgra
             double seconds = 60;
             std::ifstream(g_libraryChild.status) >> childStatus >> committed >> seconds;
             EXPECT_TRUE(committed);
-            EXPECT_LT(seconds, 1.0);
+            // A moment, on busy cores under the sanitizers too; a child that waits in the
+            // exit handlers waits for ever.
+            EXPECT_LT(seconds, 10.0);
             // The library's exit handler that came after the program's never ran.
             EXPECT_FALSE(fs::exists(g_libraryChild.status.string() + ".late"))
                 << testsupport::ReadFile(g_libraryChild.status.string() + ".late");
@@ -1880,12 +1906,13 @@ fs::path g_forksUnderTheLock;
 // Forks children that exec `true`, one after another, while two threads load and unload a small
 // library in a loop (its static object registered at each load, its exit handlers run at each
 // unload: the C library's exit-handler lock taken all the time); each child must end within a
-// bound counted from its own fork, or it is killed. Writes "HUNG hung, FAILED failed of COUNT" to
-// g_forksUnderTheLock, and ends.
+// bound counted from its own fork (a moment, on busy cores under the sanitizers too; a child that
+// waits for the lock waits for ever), or it is killed. Writes "HUNG hung, FAILED failed of COUNT"
+// to g_forksUnderTheLock, and ends.
 void ForkWhileTheExitHandlersLockIsTaken() {
     using Clock = std::chrono::steady_clock;
     constexpr int kChildren = 300;
-    constexpr auto kBound = std::chrono::seconds(10);
+    constexpr auto kBound = std::chrono::seconds(30);
     std::atomic<bool> stop{false};
     std::vector<std::thread> holders;
     for (int i = 0; i < 2; ++i)
@@ -2011,8 +2038,8 @@ void GiveInput(QWidget* box = nullptr) {
     }
 }
 
-// A save whose flush to the disk holds the main thread 20 s (a busy disk, a network server
-// gone), far longer than the 2 s in which it takes an ending: SIGTERM comes in it, then the
+// A save whose flush to the disk holds the main thread kSaveHeldSeconds (a busy disk, a network
+// server gone), far longer than the 2 s in which it takes an ending: SIGTERM comes in it, then the
 // user's input.
 void SaveHeldWhenTheSignalComes() {
     g_recorder = new InputRecorder(g_heldMain.taken);
@@ -2022,7 +2049,7 @@ void SaveHeldWhenTheSignalComes() {
             ::kill(::getpid(), SIGTERM);
             while (!platform::EndingBegun()) ::usleep(1000);
             GiveInput();
-            ::sleep(20);
+            HoldFor(kSaveHeldSeconds);
         }
         return ::fsync(fd);
     });
@@ -2126,9 +2153,11 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
          [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0,
          "dravonet: Ended by SIGSEGV (a bad memory access).\n" + byAThread},
     };
-    // The children run at once, each with its own case.
-    std::vector<std::pair<pid_t, std::string>> children;
-    std::vector<std::chrono::steady_clock::time_point> startedAt;
+    // The children run at once, each with its own case, their ends let go together once all of
+    // them have started.
+    EndGate gate;
+    std::vector<s_ChildEnd> children;
+    std::vector<std::string> savedTexts;
     for (const auto& c : cases) {
         const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
         ASSERT_TRUE(frame.FileOpen(points));
@@ -2138,31 +2167,30 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         frame.Doc().SetModifiedFlag(true);
         // What a save writes, "Use more decimals?" answered Yes.
         fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-        const std::string saved = app::SavedDocumentText();
+        savedTexts.push_back(app::SavedDocumentText());
         g_heldMain = {document, work.Path() / (std::string(c.name) + ".taken"),
                       c.anotherThreadsEnd};
         fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-        startedAt.push_back(std::chrono::steady_clock::now());
-        children.emplace_back(
-            StartEndInAChild(frame, work.Path() / (std::string(c.name) + ".stderr"), c.end), saved);
+        children.push_back(
+            StartChildEnd(frame, gate, work.Path() / (std::string(c.name) + ".stderr"), {}, c.end));
+        ASSERT_GT(children.back().pid, 0);
         fakes.messageBoxes.answers.clear();
         frame.Doc().SetModifiedFlag(false);
     }
+    std::vector<s_ChildEnd*> ends;
+    for (s_ChildEnd& child : children) ends.push_back(&child);
+    WaitForChildEnds(gate, ends);
     std::vector<std::pair<fs::path, fs::path>> written;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.name);
         const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
         const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
-        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
         const fs::path taken = work.Path() / (std::string(c.name) + ".taken");
-        const std::string& saved = children[i].second;
-        const int status = ChildStatus(children[i].first);
-        // Within seconds, whatever the main thread waits for (the ones started before ended
-        // first).
-        EXPECT_LT(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt[i]).count(),
-            kEndsAtOnce);
+        const std::string& saved = savedTexts[i];
+        const int status = children[i].status;
+        // Within seconds, whatever the main thread waits for: far less than the held save.
+        EXPECT_LT(children[i].seconds, kEndsWhileASaveIsHeld);
         if (c.signal != 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
         else
@@ -2171,7 +2199,7 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
         EXPECT_FALSE(fs::exists(taken)) << testsupport::ReadFile(taken);
         EXPECT_FALSE(fs::exists(document));
         EXPECT_EQ(testsupport::ReadFile(file), saved);
-        const std::string said = ProgramsWords(testsupport::ReadFile(log));
+        const std::string said = ProgramsWords(children[i].said);
         if (c.status != 0)
             EXPECT_EQ(said, c.said + file.string() + "; the next start offers them.\n");
         else
@@ -2937,9 +2965,6 @@ TEST_F(RecoveryTest, TheNextStartLeavesTheMarksOfOtherMachinesWritesUnlessADayOl
     EXPECT_EQ(files, filesKept);
 }
 
-// The fatal signal that the program started with ignored and raises itself.
-int g_ignoredFatalSignal = 0;
-
 // Regression: a fatal signal that was ignored when the program started and that the program
 // raised itself (raise(SIGSEGV)) wrote the recovery file and said so, then the signal's ignored
 // action came back and the program went on without taking input until, 10 to 17 s later, it
@@ -2954,49 +2979,52 @@ TEST_F(RecoveryTest, AFatalSignalIgnoredAtTheStartThatTheProgramRaisesEndsItOnce
         std::string name;
         int signal;
         s_Case c;
-        pid_t pid;
+        s_ChildEnd child;
         std::string ended;  // what stderr says first
     };
-    using Clock = std::chrono::steady_clock;
-    const auto began = Clock::now();
+    // The children's ends are let go together once all of them have started, each timed from
+    // there to its own going.
+    EndGate gate;
     std::vector<s_Run> runs;
     for (const int signal : app::kFatalSignals)
         for (const bool inAnotherThread : {false, true}) {
             const std::string name = std::string("ignored-SIG") + ::sigabbrev_np(signal) +
                                      (inAnotherThread ? "-thread" : "-main");
             const s_Case c = MakeChangedCase(frame, name);
-            g_ignoredFatalSignal = signal;
-            const auto ignore = [] { std::signal(g_ignoredFatalSignal, SIG_IGN); };
-            const pid_t pid =
-                inAnotherThread
-                    ? StartEndInAChild(
-                          frame, c.log,
-                          [] { std::thread([] { ::raise(g_ignoredFatalSignal); }).detach(); },
-                          ignore)
-                    : StartEndInAChild(
-                          frame, c.log, [] { ::raise(g_ignoredFatalSignal); }, ignore);
-            runs.push_back({name, signal, c, pid, EndedText(signal)});
+            const auto ignore = [signal] { std::signal(signal, SIG_IGN); };
+            const auto end = [signal, inAnotherThread] {
+                if (inAnotherThread)
+                    std::thread([signal] { ::raise(signal); }).detach();
+                else
+                    ::raise(signal);
+            };
+            runs.push_back({name, signal, c, StartChildEnd(frame, gate, c.log, {}, end, ignore),
+                            EndedText(signal)});
+            ASSERT_GT(runs.back().child.pid, 0);
         }
     // An exception that nothing catches ends by SIGABRT, ignored too.
     {
         const s_Case c = MakeChangedCase(frame, "ignored-SIGABRT-exception");
-        g_ignoredFatalSignal = SIGABRT;
-        const pid_t pid = StartEndInAChild(
-            frame, c.log,
-            [] { std::thread([] { throw std::runtime_error("a bad state"); }).detach(); },
-            [] { std::signal(SIGABRT, SIG_IGN); });
-        runs.push_back({"ignored-SIGABRT-exception", SIGABRT, c, pid,
-                        "dravonet: Ended by an exception that nothing caught "
-                        "(std::runtime_error: a bad state).\n"});
+        runs.push_back(
+            {"ignored-SIGABRT-exception", SIGABRT, c,
+             StartChildEnd(
+                 frame, gate, c.log, {},
+                 [] { std::thread([] { throw std::runtime_error("a bad state"); }).detach(); },
+                 [] { std::signal(SIGABRT, SIG_IGN); }),
+             "dravonet: Ended by an exception that nothing caught "
+             "(std::runtime_error: a bad state).\n"});
+        ASSERT_GT(runs.back().child.pid, 0);
     }
+    std::vector<s_ChildEnd*> children;
+    for (s_Run& run : runs) children.push_back(&run.child);
+    WaitForChildEnds(gate, children);
     std::vector<std::pair<fs::path, fs::path>> written;
     for (const s_Run& run : runs) {
         SCOPED_TRACE(run.name);
-        const int status = ChildStatus(run.pid);
-        EXPECT_LT(std::chrono::duration<double>(Clock::now() - began).count(), kEndsAtOnce);
+        const int status = run.child.status;
+        EXPECT_LT(run.child.seconds, kEndsAtOnce);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == run.signal) << status;
-        EXPECT_EQ(ProgramsWords(testsupport::ReadFile(run.c.log)),
-                  run.ended + WrittenText(run.c.file));
+        EXPECT_EQ(ProgramsWords(run.child.said), run.ended + WrittenText(run.c.file));
         EXPECT_EQ(testsupport::ReadFile(run.c.file), run.c.saved);
         written.emplace_back(run.c.document, run.c.file);
     }

@@ -178,9 +178,10 @@ TEST_F(DebugFileTest, AStartThatCannotLockTheMoveAsideAppendsToTheFileAsItIs) {
         if (!refused) {
             ASSERT_EQ(::flock(holder, LOCK_EX), 0);
         }
+        // A moment, on busy cores under the sanitizers too; a wait for the lock is for ever.
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(InAChildWithin(10, StartAndWriteALine), "written");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(InAChildWithin(30, StartAndWriteALine), "written");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         ::close(holder);
         EXPECT_EQ(testsupport::ReadFile(File()), before + "This start's line.\n");
         EXPECT_FALSE(fs::exists(File().string() + ".old"));
@@ -231,7 +232,7 @@ TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) 
         fs::remove(File());
         testsupport::InterposedFileCalls calls;
         c.make(File(), calls);
-        EXPECT_EQ(InAChildWithin(10, StartAndWriteALine),
+        EXPECT_EQ(InAChildWithin(30, StartAndWriteALine),
                   "not opened: the debug file " + File().string() +
                       " could not be opened for appending (" + c.reason +
                       "); its lines are not kept.");

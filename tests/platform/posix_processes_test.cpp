@@ -75,9 +75,10 @@ TEST(PosixProcesses, AStartedProgramHasTheUsualFileSizeAndPipeSignals) {
     }
 }
 
+// The program sleeps far longer than WaitUntilEnded waits: only its termination ends it in time.
 TEST(PosixProcesses, RunsUntilTerminatedAndRefusesMissingPrograms) {
     platform::PosixProcesses processes;
-    const int handle = processes.Start("sleep", {"30"}, {});
+    const int handle = processes.Start("sleep", {"300"}, {});
     ASSERT_GT(handle, 0);
     EXPECT_TRUE(processes.IsRunning(handle));
     processes.Terminate(handle);

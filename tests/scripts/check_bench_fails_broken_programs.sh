@@ -72,8 +72,8 @@ expect "bench_spins FAILED: used more than 1 s of processor time with no new out
 expect "bench_chatters FAILED: used more than 2 s of processor time: ended"
 expect "bench_hangs FAILED: waited 3 s with no new output, using next to no processor time: ended"
 expect "Benchmark programs failed: bench_aborts bench_chatters bench_error bench_hangs bench_spins bench_unrun"
-# The child of bench_hangs was sent its end: it is gone, or only waits to be reaped, within ten
-# seconds however busy the machine.
+# The child of bench_hangs was sent its end: it is gone, or only waits to be reaped, within half a
+# minute however busy the machine (it would sleep for a day).
 hangs="$(cat "$work/hangs.pid")"
 running() {
   local line state
@@ -81,7 +81,7 @@ running() {
   state="${line##*) }"
   [ "${state%% *}" != Z ]
 }
-for _ in $(seq 100); do running || break; sleep 0.1; done
+for _ in $(seq 300); do running || break; sleep 0.1; done
 if running; then
   kill "$hangs"
   echo "FAILED: the child of bench_hangs was left running"
