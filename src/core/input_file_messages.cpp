@@ -20,9 +20,9 @@ bool Cpp_InputFileMessages::NoData1240(bool empty) {
     return Cpp_DataErrorOutput::Finish();
 }
 
-bool Cpp_InputFileMessages::NotRead1250(const std::filesystem::path& file,
+bool Cpp_InputFileMessages::NotRead1260(const std::filesystem::path& file,
                                         const std::string& reason) {
-    Cpp_DataErrorOutput::Begin(1250, 0);
+    Cpp_DataErrorOutput::Begin(1260, 0);
     Cpp_DataErrorOutput::AddString(FileNotReadText(file, reason));
     return Cpp_DataErrorOutput::Finish();
 }

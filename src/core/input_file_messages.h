@@ -1,8 +1,8 @@
 #pragma once
-// The numbered messages about the input file as a whole (1230-1250, beside the command-word
-// message 1200): a file that holds no data, a line longer than any the format can hold, and a
-// file that the system would not let the read have. Each goes to the current message file (the
-// listing while a file is read) and returns true.
+// The numbered messages about the input file as a whole (1230, 1240 and 1260, beside the
+// command-word message 1200): a file that holds no data, a line longer than any the format can
+// hold, and a file that the system would not let the read have. Each goes to the current message
+// file (the listing while a file is read) and returns true.
 
 #include <filesystem>
 #include <string>
@@ -15,8 +15,8 @@ public:
     // 1240 E: "The input file is empty." (or, with comment lines only, "The input file holds
     // only comment lines.") and "There are no data to read."
     static bool NoData1240(bool empty);
-    // 1250 E: "The file PATH could not be read (REASON)." for the input file, or a file it names
+    // 1260 E: "The file PATH could not be read (REASON)." for the input file, or a file it names
     // (a point file, a profile line file), whose read the system refused; reason in the system's
     // words ("Input/output error").
-    static bool NotRead1250(const std::filesystem::path& file, const std::string& reason);
+    static bool NotRead1260(const std::filesystem::path& file, const std::string& reason);
 };

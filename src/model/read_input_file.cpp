@@ -208,9 +208,9 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     } catch (const Exc_InputFileUnreadable& e) {
         // A read the system refused (of the file; one of a file it names says so itself): never
         // taken for the file's end, nor a file read in part (its count of data sets included)
-        // for one read. Message 1250 is the reason.
+        // for one read. Message 1260 is the reason.
         ok = false;
-        Cpp_InputFileMessages::NotRead1250(path, e.Reason());
+        Cpp_InputFileMessages::NotRead1260(path, e.Reason());
     } catch (...) {
         // Reported in the listing by the entry points' table; no failure box follows. Memory
         // that ran out is the caller's to report, once what the read made is freed.

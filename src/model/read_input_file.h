@@ -13,11 +13,11 @@
 // disk) is named as such, never as the place of the details. A file without data (empty, or only
 // comment lines) is message 1240; a line longer than any line of the format is message 1230, and
 // the read stops there; a read that the system refuses, of the file or of a file it names (a point
-// file, a profile line file), is message 1250, which names that file and gives the system's
+// file, a profile line file), is message 1260, which names that file and gives the system's
 // reason, and the read stops there. A listing that the box would quote but whose read the system
-// refuses is said so in the box. While the file is read the frame's progress control follows its position;
-// a read the user stops there (Escape), or that the program's ending stops, fails with "Reading
-// cancelled." on the status line and in the listing, and no box.
+// refuses is said so in the box. While the file is read the frame's progress control follows its
+// position; a read the user stops there (Escape), or that the program's ending stops, fails with
+// "Reading cancelled." on the status line and in the listing, and no box.
 //
 //     if (ReadInputDataFile(window, path)) { /* derive slope, crack, ... */ }
 //     Cpp_FileIO::CloseOutputFile();   // or keep the listing open for the derived-data messages

@@ -597,7 +597,7 @@ private:
     // position of file; -1 none) or the first line left after the points' end (0 none).
     void ReportPointFile(const std::string& fileName, long points, std::FILE* file, long badLineEnd,
                          long lineLeft) const;
-    // A point file whose read the system refused after points points: message 1250 names it with
+    // A point file whose read the system refused after points points: message 1260 names it with
     // the system's reason, and its report says so too. False, as for any reading error.
     bool PointFileNotRead(const std::string& fileName, long points,
                           const std::string& reason) const;

@@ -475,7 +475,7 @@ void Cpp_InterpolationData::ReportPointFile(const std::string& fileName, long po
 bool Cpp_InterpolationData::PointFileNotRead(const std::string& fileName, long points,
                                              const std::string& reason) const {
     const std::filesystem::path file = PointFilePath(fileName);
-    Cpp_InputFileMessages::NotRead1250(file, reason);
+    Cpp_InputFileMessages::NotRead1260(file, reason);
     AddReport(FormatText("Stage %d: %ld interpolation point%s read from ", stage_, points,
                          points == 1 ? "" : "s") +
               fileName + ".  " + FileNotReadText(file, reason));

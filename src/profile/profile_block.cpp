@@ -197,7 +197,7 @@ bool Cpp_ProfileLineList::ReadInput(void* window, std::FILE* in, std::FILE* echo
     } catch (const Exc_InputFileUnreadable& e) {
         // The input file's own is said by its reader.
         if (!separate) throw;
-        Cpp_InputFileMessages::NotRead1250(separatePath, e.Reason());
+        Cpp_InputFileMessages::NotRead1260(separatePath, e.Reason());
         return false;
     }
 }

@@ -163,7 +163,7 @@ TEST_F(FailedOpen, ANameThatIsNotARegularFileIsRefusedBeforeItIsOpened) {
 // descriptor) was taken for the end of the file: a problem file that could not be read was one of
 // "only comment lines" (message 1240), a point file or a profile line file that it names gave no
 // points, and a listing that the box quotes gave the box no reason. The read stops at the refusal
-// with message 1250, which names the file and gives the system's reason; the box says it (of a
+// with message 1260, which names the file and gives the system's reason; the box says it (of a
 // listing, in so many words), and the problem open before and every file stay as they were.
 TEST_F(FailedOpen, ARefusedReadSaysThatTheFileCouldNotBeReadAndKeepsTheProblem) {
     OpenExample("layered_embankment.preinput-kliven");
@@ -196,7 +196,7 @@ TEST_F(FailedOpen, ARefusedReadSaysThatTheFileCouldNotBeReadAndKeepsTheProblem) 
     const std::string listingBox =
         "Unable to read input data.  Check output file for details.  Output file is named: ";
     const auto notRead = [this](const std::string& name) {
-        return "KLIVEN ERROR NUMBER 1250\nThe file " + (dir.Path() / name).string() +
+        return "KLIVEN ERROR NUMBER 1260\nThe file " + (dir.Path() / name).string() +
                " could not be read (Input/output error).";
     };
     const std::string deepSentence = "The file " + (dir.Path() / deep).string();
@@ -216,7 +216,7 @@ TEST_F(FailedOpen, ARefusedReadSaysThatTheFileCouldNotBeReadAndKeepsTheProblem) 
              (dir.Path() / "cut.preoutput-kliven").string() +
              " could not be read (Input/output error)."},
         {deep + "/deep.preinput-kliven", deep + "/deep.preinput-kliven",
-         listingBox + "deep.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1250\n" +
+         listingBox + "deep.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1260\n" +
              deepSentence.substr(0, 97) +
              "...deep.preinput-kliven could not be read (Input/output error)."},
     };

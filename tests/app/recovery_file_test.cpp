@@ -3645,7 +3645,7 @@ TEST_F(RecoveryTest, AStartTouchesOnlyRecoveryFilesInTheFoldersTheMarksName) {
 // offer said at every start that the file held only comment lines (message 1240): the changes
 // were never reached. Where the claim's descriptor refuses reads, the recovery is read through one
 // of its own, the claim's lock kept; a read that the system refuses of the recovery itself says so
-// (message 1250, with the system's reason), and the recovery stays as it is, listed.
+// (message 1260, with the system's reason), and the recovery stays as it is, listed.
 TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKeepsIt) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
@@ -3712,7 +3712,7 @@ TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKe
                           "Unable to read input data.  Check output file for details.  Output "
                           "file is named: " +
                               std::string(c.name) +
-                              ".recovery.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1250\nThe "
+                              ".recovery.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1260\nThe "
                               "file " +
                               file.string() + " could not be read (Input/output error)."}));
             EXPECT_TRUE(frame.Doc().PathName().empty());
