@@ -58,6 +58,7 @@ pthread_t mainThread{};
 // The ending thread hands the writing over to the main thread, which answers once it wrote the
 // recovery file.
 MainThreadHandOver fatalHandOver;
+std::atomic<int> handOverMilliseconds{kHandOverMilliseconds};
 
 // Who began the ending, who writes its recovery file and what the program ends by (the fatal
 // signal, SIGABRT for an exception, or the status of an exit()) are platform::ending_state's: a
@@ -586,11 +587,15 @@ bool TakeRecoveryWritingOnSignal() {
     return true;
 }
 
+int HandOverMilliseconds() { return handOverMilliseconds.load(); }
+
+void SetHandOverMilliseconds(int milliseconds) { handOverMilliseconds.store(milliseconds); }
+
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
     // A save under way in the main thread (held in its flush to a busy disk, say) is not waited
     // for: it cannot put its file in place once the ending writes, and a logout kills a program
     // that takes longer than seconds to end.
-    return handOver.Hand(byte, kHandOverMilliseconds);
+    return handOver.Hand(byte, handOverMilliseconds.load());
 }
 
 bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }

@@ -13,6 +13,7 @@
 #include "platform/qt/image_dc.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
+#include "support/patient_hand_over.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
 
@@ -186,6 +187,8 @@ TEST(Ending, ASigtermWritesARecoveryFileThatTheNextStartOffers) {
         GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
         frame.Doc().SetModifiedFlag(true);
         {
+            // A free main thread takes the ending however busy the cores are.
+            const testsupport::PatientHandOver patient;
             testsupport::DefaultSignals(app::kEndingSignals);
             app::SignalEnding ending(&frame);
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });

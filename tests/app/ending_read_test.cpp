@@ -16,6 +16,7 @@
 #include "platform/qt/qt_progress.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
+#include "support/patient_hand_over.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -139,6 +140,8 @@ public:
     }
 
 private:
+    // A free main thread takes the signal's ending however busy the cores are.
+    testsupport::PatientHandOver patient_;
     std::filesystem::path file_;
     app::Application program_{std::vector<std::string>{"dravonet"}};
     testsupport::FakeServices fakes_;

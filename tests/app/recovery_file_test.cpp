@@ -25,6 +25,7 @@
 #include "registry/block_writers.h"
 #include "support/fake_services.h"
 #include "support/interposed_file_calls.h"
+#include "support/patient_hand_over.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
 
@@ -218,6 +219,8 @@ protected:
     ScopedFolderVariable config{"XDG_CONFIG_HOME"};
     ScopedFolderVariable data{"XDG_DATA_HOME"};
     testsupport::TempDir work;
+    // Its children's free main threads take their endings however busy the cores are.
+    testsupport::PatientHandOver patient;
 };
 
 // A document name of 240 characters leaves no room for ".recovery" and the save's temporary
@@ -530,9 +533,10 @@ std::string EndedBySignalText(int signal, const fs::path& file) {
 // Starts a child process of the started program that ends by `end`, run once its event loop
 // runs, with the program's ending handlers in place and its stderr in log; its process id.
 // beforeHandlers, when given, runs in the child before the handlers are set up (the signals'
-// actions the program starts with, say).
-pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)(),
-                       void (*beforeHandlers)() = nullptr) {
+// actions the program starts with, say), before once they are.
+pid_t ForkAnEndingChild(app::MainFrame& frame, const fs::path& log,
+                        const std::function<void()>& beforeHandlers,
+                        const std::function<void()>& before, const std::function<void()>& end) {
     const pid_t pid = ::fork();
     if (pid < 0) {
         ADD_FAILURE() << "no child process";
@@ -548,14 +552,21 @@ pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()
         // is caught whatever the test program inherited (nohup, a background job).
         testsupport::DefaultSignals(app::kFatalSignals);
         testsupport::DefaultSignals(app::kEndingSignals);
-        if (beforeHandlers != nullptr) beforeHandlers();
+        if (beforeHandlers) beforeHandlers();
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
+        if (before) before();
         QTimer::singleShot(0, end);
         QApplication::exec();
         ::_exit(0);
     }
     return pid;
+}
+
+// A child that ends by `end` as soon as its event loop runs (ForkAnEndingChild); its process id.
+pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)(),
+                       void (*beforeHandlers)() = nullptr) {
+    return ForkAnEndingChild(frame, log, beforeHandlers, {}, end);
 }
 
 // The status of a child started so (a child that does not end within a minute is killed and
@@ -696,6 +707,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         // thread writes the recovery file itself, and the save's file is not put in place.
         {"exit-during-a-save",
          [] {
+             testsupport::ProgramsOwnHandOver();
              Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
                  if (fs::read_symlink("/proc/self/fd/" + std::to_string(fd))
                          .filename()
@@ -804,6 +816,7 @@ void EndInsideTheWrite() {
             if (block == g_endInAWrite.block && stage == g_endInAWrite.stage &&
                 write.writtenFor == g_endInAWrite.writtenFor) {
                 if (g_endInAWrite.fromAnotherThread) {
+                    testsupport::ProgramsOwnHandOver();
                     std::thread([] { std::exit(1); }).detach();
                     for (;;) ::pause();
                 }
@@ -1301,25 +1314,10 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
                          const std::function<void()>& beforeHandlers = {}) {
     s_ChildEnd child;
     child.log = log;
-    child.pid = ::fork();
-    if (child.pid == 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        frame.hide();
-        testsupport::DefaultSignals(app::kFatalSignals);
-        testsupport::DefaultSignals(app::kEndingSignals);
-        if (beforeHandlers) beforeHandlers();
-        app::SignalEnding ending(&frame);
-        app::FatalEnding fatal(&frame);
-        if (before) before();
-        QTimer::singleShot(0, [&gate, end] {
-            gate.WaitInChild();
-            end();
-        });
-        QApplication::exec();
-        ::_exit(0);
-    }
+    child.pid = ForkAnEndingChild(frame, log, beforeHandlers, before, [&gate, end] {
+        gate.WaitInChild();
+        end();
+    });
     return child;
 }
 
@@ -1542,6 +1540,7 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
         const auto before = [phase = c.phase] {
             // Left open: the end comes during it.
             if (phase == e_Phase::Open) new app::OpenUnderWay;  // NOLINT
+            if (phase == e_Phase::Unanswered) testsupport::ProgramsOwnHandOver();
         };
         const auto end = [signal, thread] {
             const auto fail = [signal] { ::raise(signal); };
@@ -1699,6 +1698,7 @@ TEST_F(RecoveryTest, AnEndingSignalWhileTheMainThreadIsHeldWritesTheRecoveryAndE
         EndGate gate;
         s_ChildEnd child =
             StartChildEnd(frame, gate, work.Path() / (name + ".stderr"), {}, [held, never] {
+                testsupport::ProgramsOwnHandOver();
                 const char byte = 1;
                 [[maybe_unused]] ssize_t n = ::write(held[1], &byte, 1);
                 char nothing = 0;
@@ -2042,6 +2042,7 @@ void GiveInput(QWidget* box = nullptr) {
 // server gone), far longer than the 2 s in which it takes an ending: SIGTERM comes in it, then the
 // user's input.
 void SaveHeldWhenTheSignalComes() {
+    testsupport::ProgramsOwnHandOver();
     g_recorder = new InputRecorder(g_heldMain.taken);
     Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
         if (InTheMainThread() &&
@@ -2078,6 +2079,7 @@ void SaveWhoseQuestionIsUpWhenTheSignalComes() {
 // which then takes a second more; meanwhile the main thread comes back to its event loop, where the
 // user's input and a save of the document wait (which notes that it runs).
 void MainComesBackWhileAnotherThreadWrites() {
+    testsupport::ProgramsOwnHandOver();
     static int writing[2] = {-1, -1};
     if (::pipe2(writing, O_CLOEXEC) != 0) ::_exit(92);
     Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
