@@ -513,9 +513,9 @@ void HoldFor(unsigned seconds) {
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {}
 }
 
-// An ending while a save is held takes the hand-over's 2 s and the recovery's writing; with
-// several children ending together on busy cores under the sanitizers some seconds more, yet
-// far less than this, which is itself half of what a wait for the save takes.
+// An ending while a save is held takes the hand-over's 2 s and the recovery's writing; on busy
+// cores under the sanitizers some seconds more, yet far less than this, which is itself half of
+// what a wait for the save takes.
 constexpr double kEndsWhileASaveIsHeld = 15.0;
 
 // What stderr says of the unsaved changes written to the recovery file.
@@ -1276,9 +1276,10 @@ struct s_ChildEnd {
     std::string said;
 };
 
-// Holds the children's ends until the parent waits for them all: the parent's work until then
+// Holds the children's ends until the parent waits for them: the parent's work until then
 // (starting the other children, seconds on busy cores under the sanitizers) and each child's own
-// start must not count in the time of an end. Opened, or gone, it lets them go.
+// start must not count in the time of an end. It lets them go one at a time, whichever waits
+// first; opened, or gone, it lets them all go.
 class EndGate {
 public:
     EndGate() {
@@ -1291,11 +1292,15 @@ public:
     EndGate(const EndGate&) = delete;
     EndGate& operator=(const EndGate&) = delete;
 
-    // In a child: until the parent opens the gate.
+    // In a child: until the parent lets it go or opens the gate.
     void WaitInChild() const {
         ::close(ends_[1]);
         char byte = 0;
         while (::read(ends_[0], &byte, 1) < 0 && errno == EINTR) {}
+    }
+    void LetOneGo() {
+        const char byte = 1;
+        if (ends_[1] >= 0 && ::write(ends_[1], &byte, 1) != 1) Open();
     }
     void Open() {
         if (ends_[1] >= 0) ::close(ends_[1]);
@@ -1321,32 +1326,50 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
     return child;
 }
 
-// Lets the children go and waits for them together, each one's end taken as it comes; one still
-// there after a minute (a hang: no end is held that long) is killed, and the test fails.
-void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children) {
+// How the children's ends are let go: one at a time, each once the one before it has ended, so
+// that the others' ends (a second each under the sanitizers) never count in its time; or
+// together, where each end waits out the hand-over's 2 s, which the others' ends lengthen little.
+enum class e_LetGo { OneAtATime, Together };
+
+// Lets the children go and takes each one's end and its time from its let-go. None ended a minute
+// after a let-go (a hang: no end is held that long): those left are killed, and the test fails.
+void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children,
+                      e_LetGo letGo = e_LetGo::OneAtATime) {
     using Clock = std::chrono::steady_clock;
-    gate.Open();
-    const auto released = Clock::now();
     std::vector<s_ChildEnd*> left = children;
+    if (letGo == e_LetGo::Together) gate.Open();
+    auto released = Clock::now();
     while (!left.empty()) {
-        const bool late = Clock::now() - released > std::chrono::seconds(60);
-        for (auto it = left.begin(); it != left.end();) {
-            s_ChildEnd& child = **it;
-            pid_t ended = ::waitpid(child.pid, &child.status, WNOHANG);
-            if (ended == 0 && late) {
-                ::kill(child.pid, SIGKILL);
-                ended = ::waitpid(child.pid, &child.status, 0);
-                ADD_FAILURE() << child.log << ": the child did not end within a minute";
-            }
-            if (ended == 0) {
-                ++it;
-                continue;
-            }
+        if (letGo == e_LetGo::OneAtATime) {
+            gate.LetOneGo();
+            released = Clock::now();
+        }
+        const auto taken = [&](s_ChildEnd& child) {
             child.seconds = std::chrono::duration<double>(Clock::now() - released).count();
             child.said = testsupport::ReadFile(child.log);
-            it = left.erase(it);
+        };
+        // The child let go (whichever took the gate's byte), the next of those let go together,
+        // or one that ended before it was let go.
+        auto ended = left.end();
+        while (ended == left.end()) {
+            ended = std::find_if(left.begin(), left.end(), [](s_ChildEnd* child) {
+                return child->pid <= 0 || ::waitpid(child->pid, &child->status, WNOHANG) != 0;
+            });
+            if (ended != left.end()) break;
+            if (Clock::now() - released > std::chrono::seconds(60)) {
+                for (s_ChildEnd* child : left) {
+                    if (child->pid <= 0) continue;
+                    ::kill(child->pid, SIGKILL);
+                    ::waitpid(child->pid, &child->status, 0);
+                    taken(*child);
+                    ADD_FAILURE() << child->log << ": the child did not end within a minute";
+                }
+                return;
+            }
+            ::usleep(5000);
         }
-        ::usleep(5000);
+        taken(**ended);
+        left.erase(ended);
     }
 }
 
@@ -2181,7 +2204,7 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
     }
     std::vector<s_ChildEnd*> ends;
     for (s_ChildEnd& child : children) ends.push_back(&child);
-    WaitForChildEnds(gate, ends);
+    WaitForChildEnds(gate, ends, e_LetGo::Together);
     std::vector<std::pair<fs::path, fs::path>> written;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -2984,8 +3007,8 @@ TEST_F(RecoveryTest, AFatalSignalIgnoredAtTheStartThatTheProgramRaisesEndsItOnce
         s_ChildEnd child;
         std::string ended;  // what stderr says first
     };
-    // The children's ends are let go together once all of them have started, each timed from
-    // there to its own going.
+    // The children's ends are let go one at a time once all of them have started, each timed from
+    // its own let-go to its going.
     EndGate gate;
     std::vector<s_Run> runs;
     for (const int signal : app::kFatalSignals)
