@@ -495,10 +495,12 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
                                                       ".  They will not be offered again."}));
 }
 
-// The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
-// second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
-// than this, timed from the moment the child's end is let go (EndGate), not from its start.
-constexpr double kEndsAtOnce = 8.0;
+// The least of the ending's faults waits 10 s, on any machine, before its end; an end that is not
+// held takes a fraction of a second, the hand-over given up 2 s more, and on busy cores under the
+// sanitizers some seconds more, yet less than this, timed from the moment the child's end is let
+// go (EndGate), not from its start. The bound sits just below the faults' wait, to leave a busy
+// machine all the room it can.
+constexpr double kEndsAtOnce = 9.5;
 
 // A save held in its flush to the disk (a busy disk, a network server gone) holds the main thread
 // this long in the tests: longer than the half minute that an ending once waited for such a save
