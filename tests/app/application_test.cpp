@@ -587,11 +587,24 @@ TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
             waiting = !ended && CatchesTerminate(pid) && ProcessState(pid) == 'S' ? waiting + 1 : 0;
         }
         if (!ended) {
-            // Its event loop ends it, as it would any run: the main thread was not held.
+            // Its event loop ends it, as it would any run: the main thread was not held. Where the
+            // main thread runs out of memory as it takes the ending, the thread that handles the
+            // signals ends the program 2 s later, by the signal, and says so.
             const auto [endStatus, milliseconds] = EndProgram(pid, SIGTERM);
-            EXPECT_TRUE(WIFEXITED(endStatus) && WEXITSTATUS(endStatus) == 0)
-                << endStatus << "\n"
-                << testsupport::ReadFile(log);
+            const std::string words = testsupport::ReadFile(log);
+            const bool takenOver =
+                words.find("dravonet: event handler: Out of memory.\n") != std::string::npos &&
+                words.find("dravonet: Ended by SIGTERM.\ndravonet: the main thread did not take "
+                           "the writing of the recovery file within 2 seconds; the thread that "
+                           "handles the signals writes it.\n") != std::string::npos;
+            if (takenOver)
+                EXPECT_TRUE(WIFSIGNALED(endStatus) && WTERMSIG(endStatus) == SIGTERM)
+                    << endStatus << "\n"
+                    << words;
+            else
+                EXPECT_TRUE(WIFEXITED(endStatus) && WEXITSTATUS(endStatus) == 0)
+                    << endStatus << "\n"
+                    << words;
             EXPECT_EQ(limit.words, nullptr);
             continue;
         }
