@@ -587,8 +587,6 @@ bool TakeRecoveryWritingOnSignal() {
     return true;
 }
 
-int HandOverMilliseconds() { return handOverMilliseconds.load(); }
-
 void SetHandOverMilliseconds(int milliseconds) { handOverMilliseconds.store(milliseconds); }
 
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {

@@ -74,11 +74,10 @@ inline constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
 // recovery file before it writes it itself.
 inline constexpr int kHandOverMilliseconds = 2000;
 
-// How long the hand-over waits now: kHandOverMilliseconds unless set otherwise. Tests whose
+// Sets how long the hand-over waits: kHandOverMilliseconds unless set otherwise. Tests whose
 // children run on cores busy many times over under the sanitizers give the main thread longer;
 // a forked child keeps what its parent had set. What is said of a hand-over not taken names
 // kHandOverMilliseconds.
-int HandOverMilliseconds();
 void SetHandOverMilliseconds(int milliseconds);
 
 // An end by signal (app/signal_ending.h) that the main thread did not take within
@@ -93,8 +92,9 @@ void SetHandOverMilliseconds(int milliseconds);
 bool TakeRecoveryWritingOnSignal();
 
 // In a thread other than the main one: hands the ending over to the main thread's event loop and
-// waits HandOverMilliseconds() for it to take it, also while a save of the problem is under way
-// there (its file is not put in place once the ending writes). True when the main thread took it.
+// waits the set time (kHandOverMilliseconds) for it to take it, also while a save of the problem is
+// under way there (its file is not put in place once the ending writes). True when the main thread
+// took it.
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte);
 
 class FatalEnding {
