@@ -81,6 +81,9 @@ public:
     void Scrolled();
     // How long the scrolling must pause before the exact picture is drawn.
     static constexpr int kExactAfterScrollMs = 150;
+    // The picture shown is a moved, scaled or kept one whose exact drawing is still to come
+    // (its pause not yet over, or the scaled picture's drawing not yet run).
+    bool ExactPictureToCome() const { return exactAfterScroll_->isActive() || exactPending_; }
 
     // The interpolation display message: the interpolation tool's value labels shown or not,
     // and the view drawn again.

@@ -134,10 +134,13 @@ public:
         Settle(false);
     }
     // The events posted run, with or without the pause after which the view draws its exact
-    // picture, and the view painted.
+    // picture, and the view painted. The pause is waited out however long busy cores make it.
     void Settle(bool pause) {
         QApplication::processEvents();
-        if (pause) QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
+        if (pause) {
+            QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !view()->ExactPictureToCome(); }, 30000));
+        }
         view()->repaint();
     }
     void PressDelete() {

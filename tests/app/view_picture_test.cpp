@@ -216,6 +216,8 @@ protected:
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
+        // However long busy cores make the pause.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !view()->ExactPictureToCome(); }, 30000));
         view()->repaint();
         const QImage exact = view()->Image().copy();
         EXPECT_EQ(exact, this->Redrawn());

@@ -183,6 +183,8 @@ TEST_F(LabelledResizeOnFrame, TheExactPictureFollowsOnceTheViewPauses) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
+    // However long busy cores make the pause.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !view()->ExactPictureToCome(); }, 30000));
     view()->repaint();
     const QImage exact = view()->Image().copy();
     EXPECT_NE(exact.pixel(mark.topLeft()), kKeptMark);
