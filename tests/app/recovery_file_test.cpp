@@ -1328,30 +1328,23 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
     return child;
 }
 
-// How the children's ends are let go: one at a time, each once the one before it has ended, so
-// that the others' ends (a second each under the sanitizers) never count in its time; or
-// together, where each end waits out the hand-over's 2 s, which the others' ends lengthen little.
-enum class e_LetGo { OneAtATime, Together };
-
-// Lets the children go and takes each one's end and its time from its let-go. None ended a minute
+// Lets the children go one at a time, each once the one before it has ended, so that the others'
+// ends (a second each under the sanitizers, more where they wait out a hand-over together) never
+// count in its time, and takes each one's end and its time from its let-go. None ended a minute
 // after a let-go (a hang: no end is held that long): those left are killed, and the test fails.
-void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children,
-                      e_LetGo letGo = e_LetGo::OneAtATime) {
+void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children) {
     using Clock = std::chrono::steady_clock;
     std::vector<s_ChildEnd*> left = children;
-    if (letGo == e_LetGo::Together) gate.Open();
     auto released = Clock::now();
     while (!left.empty()) {
-        if (letGo == e_LetGo::OneAtATime) {
-            gate.LetOneGo();
-            released = Clock::now();
-        }
+        gate.LetOneGo();
+        released = Clock::now();
         const auto taken = [&](s_ChildEnd& child) {
             child.seconds = std::chrono::duration<double>(Clock::now() - released).count();
             child.said = testsupport::ReadFile(child.log);
         };
-        // The child let go (whichever took the gate's byte), the next of those let go together,
-        // or one that ended before it was let go.
+        // The child let go (whichever took the gate's byte), or one that ended before it was let
+        // go.
         auto ended = left.end();
         while (ended == left.end()) {
             ended = std::find_if(left.begin(), left.end(), [](s_ChildEnd* child) {
@@ -2180,8 +2173,8 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
          [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV, 0,
          "dravonet: Ended by SIGSEGV (a bad memory access).\n" + byAThread},
     };
-    // The children run at once, each with its own case, their ends let go together once all of
-    // them have started.
+    // The children run at once, each with its own case, their ends let go one at a time once all
+    // of them have started.
     EndGate gate;
     std::vector<s_ChildEnd> children;
     std::vector<std::string> savedTexts;
@@ -2206,7 +2199,7 @@ TEST_F(RecoveryTest, OnceAnEndingBeginsNoInputIsTakenAndNothingElseWritesAFile) 
     }
     std::vector<s_ChildEnd*> ends;
     for (s_ChildEnd& child : children) ends.push_back(&child);
-    WaitForChildEnds(gate, ends, e_LetGo::Together);
+    WaitForChildEnds(gate, ends);
     std::vector<std::pair<fs::path, fs::path>> written;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
