@@ -597,14 +597,10 @@ TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
                 words.find("dravonet: Ended by SIGTERM.\ndravonet: the main thread did not take "
                            "the writing of the recovery file within 2 seconds; the thread that "
                            "handles the signals writes it.\n") != std::string::npos;
-            if (takenOver)
-                EXPECT_TRUE(WIFSIGNALED(endStatus) && WTERMSIG(endStatus) == SIGTERM)
-                    << endStatus << "\n"
-                    << words;
-            else
-                EXPECT_TRUE(WIFEXITED(endStatus) && WEXITSTATUS(endStatus) == 0)
-                    << endStatus << "\n"
-                    << words;
+            EXPECT_TRUE(takenOver ? WIFSIGNALED(endStatus) && WTERMSIG(endStatus) == SIGTERM
+                                  : WIFEXITED(endStatus) && WEXITSTATUS(endStatus) == 0)
+                << endStatus << "\n"
+                << words;
             EXPECT_EQ(limit.words, nullptr);
             continue;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // A main frame on a copy of a bundled example, with the dialog windows registered, and the
 // steps the table tests share: run a command and act on its dialog, type into its table, OK
-// and Cancel, a tool button clicked with keys held.
+// and Cancel, a tool button clicked with keys held; and the wait for the view's exact picture.
 
+#include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "core/command_ids.h"
 #include "core/file_io.h"
@@ -100,6 +101,13 @@ protected:
                           Qt::LeftButton);
     }
     Cpp_Kliven4DataSet& DataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
+    // Waits out the pause after which the view draws its exact picture (after a scroll, a resize
+    // or a picture taken up again), however long busy cores hold its timer back; the next paint
+    // shows it.
+    void WaitForTheExactPicture() {
+        QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !frame.View()->ExactPictureToCome(); }, 30000));
+    }
 
     FakeServices fakes;
     TempDir dir;

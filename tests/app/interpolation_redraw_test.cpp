@@ -134,13 +134,10 @@ public:
         Settle(false);
     }
     // The events posted run, with or without the pause after which the view draws its exact
-    // picture, and the view painted. The pause is waited out however long busy cores make it.
+    // picture, and the view painted.
     void Settle(bool pause) {
         QApplication::processEvents();
-        if (pause) {
-            QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !view()->ExactPictureToCome(); }, 30000));
-        }
+        if (pause) WaitForTheExactPicture();
         view()->repaint();
     }
     void PressDelete() {

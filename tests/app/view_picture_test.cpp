@@ -213,11 +213,7 @@ protected:
         if (sinceWheel.elapsed() < app::DrawingView::kExactAfterScrollMs) {
             EXPECT_EQ(view()->Image(), moved);
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
-        // However long busy cores make the pause.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !view()->ExactPictureToCome(); }, 30000));
+        this->WaitForTheExactPicture();
         view()->repaint();
         const QImage exact = view()->Image().copy();
         EXPECT_EQ(exact, this->Redrawn());

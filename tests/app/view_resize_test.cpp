@@ -180,11 +180,7 @@ TEST_F(LabelledResizeOnFrame, TheExactPictureFollowsOnceTheViewPauses) {
     if (sinceResize.elapsed() < app::DrawingView::kExactAfterScrollMs) {
         EXPECT_EQ(view()->Image().pixel(mark.topLeft()), kKeptMark);
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
-    // However long busy cores make the pause.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !view()->ExactPictureToCome(); }, 30000));
+    this->WaitForTheExactPicture();
     view()->repaint();
     const QImage exact = view()->Image().copy();
     EXPECT_NE(exact.pixel(mark.topLeft()), kKeptMark);
