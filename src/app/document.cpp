@@ -274,12 +274,14 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
     return ok;
 }
 
-bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path(int)>& newName,
-                              fs::path& written, const fs::path& modeOf,
-                              const std::optional<Cpp_SafeOutputFile::s_FileState>& held) {
+bool WriteRecoveryProblemFile(
+    const fs::path& path, const std::function<fs::path(int)>& newName, fs::path& written,
+    const fs::path& modeOf, const std::optional<Cpp_SafeOutputFile::s_FileState>& held,
+    const std::function<void(const Cpp_SafeOutputFile::s_FileState&)>& beforePlacing) {
     if (path.empty()) return false;
     s_FileWrite write{path, WriteViewsAndGrid, modeOf, newName, {}};
     write.held = held;
+    write.beforePlacing = beforePlacing;
     const bool ok = WriteProblemApart(e_WrittenFor::Recovery, &write, nullptr);
     if (ok) written = write.written;
     return ok;

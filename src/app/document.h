@@ -72,11 +72,13 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
 // none: the first of path, newName(2), newName(3), ... that is free, taken atomically, so that
 // instances ending at the same moment each keep their own; written receives the name taken.
 // With held as well, the file at path is one this run holds: the text takes its place while it
-// still is that very file in that state, and a name of its own otherwise.
+// still is that very file in that state, and a name of its own otherwise. beforePlacing, when
+// given, is told the state of the file written just before it takes its name.
 bool WriteRecoveryProblemFile(
     const std::filesystem::path& path, const std::function<std::filesystem::path(int)>& newName,
     std::filesystem::path& written, const std::filesystem::path& modeOf = {},
-    const std::optional<Cpp_SafeOutputFile::s_FileState>& held = std::nullopt);
+    const std::optional<Cpp_SafeOutputFile::s_FileState>& held = std::nullopt,
+    const std::function<void(const Cpp_SafeOutputFile::s_FileState&)>& beforePlacing = {});
 
 // The text a save of the problem open now would write: the views, the snap grid and the current
 // data set in the document form. Empty when it cannot be written.

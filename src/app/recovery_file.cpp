@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -51,6 +51,12 @@ constexpr const char* kDocumentStateKey = "DocumentState";
 constexpr const char* kFileSystemKey = "FileSystem";
 constexpr const char* kReplacedKey = "Replaced";
 constexpr const char* kEchoKey = "Listing";
+// What proves a file to be the very one listed ("DEVICE INODE SIZE MODIFIED", as the document's
+// state): the recovery file as it was written or as the run that opened it held it, and the echo
+// listing of its read as that read left it. A start removes a file only while it still is that
+// file.
+constexpr const char* kFileStateKey = "FileState";
+constexpr const char* kEchoStateKey = "ListingState";
 // A path that holds a line end is kept under its key's escaped form, with each backslash doubled
 // and each line end written as backslash and n: "EscapedFile=", or "Escaped File" in the
 // settings.
@@ -77,6 +83,8 @@ struct s_Recovery {
     FileIdentity documentState;
     std::string fileSystem;
     std::string replaced;
+    FileIdentity fileState;
+    FileIdentity listingState;
 };
 
 // The recovery opened in this run, until its problem is saved or replaced.
@@ -101,17 +109,25 @@ void Release(const fs::path& file) {
 
 // The state of the claimed file, when the name still holds it as it was taken; nothing when
 // another writer put a file there, changed it in place, or removed it.
+// The change time aside (Cpp_SafeOutputFile::SameFile).
 std::optional<Cpp_SafeOutputFile::s_FileState> StillHeld(const fs::path& file) {
     const auto it = claims.find(file);
     if (it == claims.end() || !it->second.state) return std::nullopt;
-    if (Cpp_SafeOutputFile::StateOf(file) != it->second.state ||
-        Cpp_SafeOutputFile::StateOf(it->second.fd) != it->second.state)
+    const auto same = [&it](const std::optional<Cpp_SafeOutputFile::s_FileState>& now) {
+        return now && Cpp_SafeOutputFile::SameFile(*now, *it->second.state);
+    };
+    if (!same(Cpp_SafeOutputFile::StateOf(file)) ||
+        !same(Cpp_SafeOutputFile::StateOf(it->second.fd)))
         return std::nullopt;
     return it->second.state;
 }
 
+// The listings and marks this run found it could not read, said once a run.
+std::set<fs::path> unreadableSaid;
+
 void ResetRecoveryState() {
     accepted = {};
+    unreadableSaid.clear();
     while (!claims.empty()) Release(claims.begin()->first);
 }
 const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &ResetRecoveryState);
@@ -275,6 +291,112 @@ FileIdentity IdentityFrom(const std::string& text) {
     return {true, device, inode, size, modified};
 }
 
+FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state) {
+    return {true, state.device, state.inode, state.size, state.modified};
+}
+
+FileIdentity IdentityFromStat(const struct stat& st) {
+    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// Whether a file as it is now is the very file noted: the same inode, size and modification time
+// (not the change time, which a FUSE mount's attribute cache shows older for a second), on the
+// same device, or on anonymous devices both (a FUSE or network mount takes a new device number
+// each time it is mounted; its file keeps the inode the share gives it).
+bool IsTheVeryFile(const FileIdentity& now, const FileIdentity& noted) {
+    if (!now.known || !noted.known) return false;
+    const auto anonymous = [](std::uint64_t device) {
+        return ::major(static_cast<dev_t>(device)) == 0;
+    };
+    const bool sameDevice =
+        now.device == noted.device || (anonymous(now.device) && anonymous(noted.device));
+    return sameDevice && now.inode == noted.inode && now.size == noted.size &&
+           now.modified == noted.modified;
+}
+
+// The lines of a listing or a mark, read only from a regular file (lstat: not through a link)
+// and without waiting (a named pipe under its name would wait for a writer for ever); nothing
+// when it cannot be read now, with why.
+std::optional<std::vector<std::string>> ReadRegularLines(const fs::path& file, std::string& why) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISLNK(st.st_mode) ? "it is a symbolic link, not a regular file"
+                                  : "it is not a regular file";
+        return std::nullopt;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buffer[4096];
+    while (regular) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!regular) {
+        why = "it is not a regular file";
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// What became of a file that a start or a save may remove.
+enum class e_Removal {
+    Removed,     // it was the file noted, and is gone now
+    Gone,        // nothing is under its name
+    NotTheFile,  // another file, or no file noted to prove it, or outside the folders named: left
+    Refused      // the system refused the look or the removal (why says so): it stays
+};
+struct s_Removal {
+    e_Removal result;
+    std::string why;
+};
+
+// Every removal of a file that the recovery does not hold open goes through here: file goes only
+// while it is provably the very file noted (a regular file of that identity, IsTheVeryFile) in
+// one of the folders named. A name, a guess or a note alone is never a reason to remove it.
+s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
+                            const std::vector<fs::path>& folders) {
+    if (file.empty() || !file.is_absolute() ||
+        std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
+        return {e_Removal::NotTheFile, "it is not in a folder its note names"};
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {e_Removal::Gone, {}};
+        return {e_Removal::Refused, std::strerror(errno)};
+    }
+    if (!S_ISREG(st.st_mode)) return {e_Removal::NotTheFile, "it is not a regular file"};
+    if (!noted.known) return {e_Removal::NotTheFile, "nothing was noted to tell it by"};
+    if (!IsTheVeryFile(IdentityFromStat(st), noted))
+        return {e_Removal::NotTheFile, "it is not the file noted"};
+    if (::unlink(file.c_str()) == 0) return {e_Removal::Removed, {}};
+    if (errno == ENOENT) return {e_Removal::Gone, {}};
+    return {e_Removal::Refused, std::strerror(errno)};
+}
+
 // The file system of a folder as a listing keeps it: its type and device, "TYPE MAJOR:MINOR";
 // empty when the folder cannot be looked at.
 std::string FileSystemOf(const fs::path& folder) {
@@ -287,21 +409,19 @@ std::string FileSystemOf(const fs::path& folder) {
     return text;
 }
 
-// Whether a folder on the file system now is where a recovery written on the file system then
-// went: the same device, or a network or FUSE mount of the same type mounted again (such a mount
-// takes a new device number each time). A mount point without its share, the folder beneath it
-// empty, is on another. Not known, either: taken as the same.
-bool SameFileSystem(const std::string& then, const std::string& now) {
-    if (then.empty() || now.empty() || then == now) return true;
-    unsigned long long typeThen = 0;
-    unsigned long long typeNow = 0;
-    unsigned majorThen = 0;
-    unsigned majorNow = 0;
-    unsigned minor = 0;
-    if (std::sscanf(then.c_str(), "%llx %u:%u", &typeThen, &majorThen, &minor) != 3 ||
-        std::sscanf(now.c_str(), "%llx %u:%u", &typeNow, &majorNow, &minor) != 3)
-        return true;
-    return typeThen == typeNow && majorThen == 0 && majorNow == 0;
+// The kind of file system (its statfs type) of a listing's "TYPE MAJOR:MINOR"; nothing when not
+// known.
+std::optional<unsigned long long> KindOfFileSystem(const std::string& fileSystem) {
+    unsigned long long type = 0;
+    if (std::sscanf(fileSystem.c_str(), "%llx", &type) != 1) return std::nullopt;
+    return type;
+}
+
+// The kind of file system a folder is on now; nothing when it cannot be looked at.
+std::optional<unsigned long long> KindOfFileSystemAt(const fs::path& folder) {
+    struct statfs system {};
+    if (::statfs(folder.c_str(), &system) != 0) return std::nullopt;
+    return static_cast<unsigned long long>(system.f_type);
 }
 
 // The text of a listing: the file's and the document's lines, then what else is known of it.
@@ -312,7 +432,11 @@ std::string EntryText(const s_Recovery& recovery) {
         text += std::string(kDocumentStateKey) + "=" + IdentityText(recovery.documentState) + "\n";
     if (!recovery.fileSystem.empty())
         text += std::string(kFileSystemKey) + "=" + recovery.fileSystem + "\n";
+    if (recovery.fileState.known)
+        text += std::string(kFileStateKey) + "=" + IdentityText(recovery.fileState) + "\n";
     if (!recovery.listing.empty()) text += EntryLine(kEchoKey, recovery.listing);
+    if (recovery.listingState.known)
+        text += std::string(kEchoStateKey) + "=" + IdentityText(recovery.listingState) + "\n";
     if (!recovery.replaced.empty()) text += EntryLine(kReplacedKey, recovery.replaced);
     return text;
 }
@@ -371,6 +495,12 @@ void RemoveLeftoversIn(const fs::path& folder) {
 // the echo listing of its read.
 constexpr const char* kReplacesKey = "Replaces";
 constexpr const char* kReplacesEchoKey = "ReplacesListing";
+// What proves the recovery replaced and the echo listing of its read to be the very files (as the
+// run held them), and, for each file this write puts in place, what it was just before its
+// rename ("DEVICE INODE SIZE MODIFIED").
+constexpr const char* kReplacesStateKey = "ReplacesState";
+constexpr const char* kReplacesEchoStateKey = "ReplacesListingState";
+constexpr const char* kPlacingKey = "Placing";
 
 // Names the document, the places and their folders for the next start while this process writes
 // into them, with the state of the document's file and the recovery that the write replaces;
@@ -390,7 +520,12 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
         text += std::string(kDocumentStateKey) + "=" + IdentityText(documentState) + "\n";
     if (replaces != nullptr) {
         text += EntryLine(kReplacesKey, replaces->file);
+        if (replaces->fileState.known)
+            text += std::string(kReplacesStateKey) + "=" + IdentityText(replaces->fileState) + "\n";
         if (!replaces->listing.empty()) text += EntryLine(kReplacesEchoKey, replaces->listing);
+        if (replaces->listingState.known)
+            text += std::string(kReplacesEchoStateKey) + "=" +
+                    IdentityText(replaces->listingState) + "\n";
     }
     for (const fs::path& place : places)
         text += EntryLine(kFolderKey, place.parent_path()) + EntryLine(kPlaceKey, place);
@@ -403,14 +538,18 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
     return {};
 }
 
-// Notes in the mark the recovery file now in place, before it is listed.
-void MarkWritten(const fs::path& mark, const fs::path& written) {
-    if (mark.empty() || written.empty()) return;
-    const std::string line = EntryLine(kFileKey, written);
-    const int fd = ::open(mark.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+// Adds a line to the mark.
+void AddToMark(const fs::path& mark, const std::string& line) {
+    if (mark.empty()) return;
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
     ::close(fd);
+}
+
+// Notes in the mark the recovery file now in place, before it is listed.
+void MarkWritten(const fs::path& mark, const fs::path& written) {
+    if (!written.empty()) AddToMark(mark, EntryLine(kFileKey, written));
 }
 
 // Whether a mark may name file: a mark is a claim to check, so a start acts only on a file of the
@@ -422,20 +561,45 @@ bool MarkMayName(const std::vector<std::string>& lines, const fs::path& file) {
     return std::find(folders.begin(), folders.end(), file.parent_path()) != folders.end();
 }
 
-// The recovery file that the writer of the mark put in place: the one it noted, else (ended
-// between the rename and the note) a file under one of its places' names, plain or numbered,
-// written since the mark. Empty when there is none.
-fs::path WrittenByTheMark(const std::vector<std::string>& lines, const fs::path& mark) {
+// The recovery file that the writer of the mark put in place, and whether that is proven: a
+// file under one of the names it noted (File=, once it was in place) or under one of its places'
+// names, plain or numbered, that is the very file it noted as it put it in place (Placing=,
+// before the rename, which keeps what tells it). Else, by a guess, a file under one of its
+// places' names written since the mark (another writer's, maybe): it may be listed, but it is
+// never a reason to remove another. Only regular files; empty when there is none.
+struct s_MarkedFile {
+    fs::path file;
+    bool proven = false;
+};
+
+s_MarkedFile WrittenByTheMark(const std::vector<std::string>& lines, const fs::path& mark) {
+    std::vector<FileIdentity> placed;
+    for (const fs::path& text : MarkValues(lines, kPlacingKey))
+        if (const FileIdentity identity = IdentityFrom(text.string()); identity.known)
+            placed.push_back(identity);
+    const auto identityOf = [](const fs::path& file) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileIdentity{};
+        return IdentityFromStat(st);
+    };
+    const auto isPlaced = [&placed](const FileIdentity& identity) {
+        return std::any_of(placed.begin(), placed.end(), [&identity](const FileIdentity& p) {
+            return IsTheVeryFile(identity, p);
+        });
+    };
+    s_MarkedFile guess;
     for (const fs::path& file : MarkValues(lines, kFileKey)) {
-        std::error_code ec;
-        if (MarkMayName(lines, file) && fs::is_regular_file(file, ec)) return file;
+        if (!MarkMayName(lines, file)) continue;
+        if (const FileIdentity identity = identityOf(file); identity.known) {
+            if (isPlaced(identity)) return {file, true};
+            if (guess.file.empty()) guess.file = file;
+        }
     }
     struct stat marked {};
-    if (::stat(mark.c_str(), &marked) != 0) return {};
-    const auto since = [&marked](const struct stat& st) {
-        return st.st_mtim.tv_sec > marked.st_mtim.tv_sec ||
-               (st.st_mtim.tv_sec == marked.st_mtim.tv_sec &&
-                st.st_mtim.tv_nsec >= marked.st_mtim.tv_nsec);
+    const bool markSeen = ::lstat(mark.c_str(), &marked) == 0;
+    const auto since = [&marked](const FileIdentity& identity) {
+        return identity.modified >= static_cast<std::int64_t>(marked.st_mtim.tv_sec) * 1000000000 +
+                                        marked.st_mtim.tv_nsec;
     };
     for (const fs::path& place : MarkValues(lines, kPlaceKey)) {
         if (!MarkMayName(lines, place)) continue;
@@ -452,13 +616,14 @@ fs::path WrittenByTheMark(const std::vector<std::string>& lines, const fs::path&
                     stem.resize(dash);
                 plain = file.parent_path() / (stem + ending);
             }
-            struct stat st {};
-            if (plain == place && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                since(st))
-                return file;
+            if (plain != place) continue;
+            const FileIdentity identity = identityOf(file);
+            if (!identity.known) continue;
+            if (isPlaced(identity)) return {file, true};
+            if (guess.file.empty() && markSeen && since(identity)) guess.file = file;
         }
     }
-    return {};
+    return guess;
 }
 
 // A path the settings keep under key (or its escaped form).
@@ -503,6 +668,7 @@ bool List(const s_Recovery& written, std::string& tried) {
     SetSettingsPath(profile, kDocumentKey, recovery.document);
     profile.SetString(kSection, kDocumentStateKey, IdentityText(recovery.documentState));
     profile.SetString(kSection, kFileSystemKey, recovery.fileSystem);
+    profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
     SetSettingsPath(profile, kReplacedKey, {});
     if (profile.Flush()) return true;
     tried += "the settings";
@@ -510,11 +676,18 @@ bool List(const s_Recovery& written, std::string& tried) {
 }
 
 // A listing as it is on the disk; nothing when it cannot be read or names no file (it stays).
+// Only a regular file is read, without waiting: anything else under a listing's name is left as
+// it is, and said.
 std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
-    std::ifstream in(entry, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (in.bad()) return std::nullopt;
+    std::string why;
+    const std::optional<std::vector<std::string>> read = ReadRegularLines(entry, why);
+    if (!read) {
+        if (unreadableSaid.insert(entry).second)
+            Debug("The recovery listing " + entry.string() + " could not be read (" + why +
+                  "); it is left as it is.");
+        return std::nullopt;
+    }
+    const std::vector<std::string>& lines = *read;
     s_Recovery recovery;
     recovery.entry = entry;
     recovery.file = LastValue(lines, kFileKey);
@@ -523,6 +696,8 @@ std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
     recovery.fileSystem = LastValue(lines, kFileSystemKey).string();
     recovery.listing = LastValue(lines, kEchoKey);
     recovery.replaced = LastValue(lines, kReplacedKey).string();
+    recovery.fileState = IdentityFrom(LastValue(lines, kFileStateKey).string());
+    recovery.listingState = IdentityFrom(LastValue(lines, kEchoStateKey).string());
     if (recovery.file.empty()) return std::nullopt;
     return recovery;
 }
@@ -574,6 +749,8 @@ std::vector<s_Recovery> ListedRecoveries() {
                 IdentityFrom(profile.GetString(kSection, kDocumentStateKey).value_or(""));
             recovery.fileSystem = profile.GetString(kSection, kFileSystemKey).value_or("");
             recovery.replaced = SettingsPath(profile, kReplacedKey).value_or("").string();
+            recovery.fileState =
+                IdentityFrom(profile.GetString(kSection, kFileStateKey).value_or(""));
             list.push_back(recovery);
         }
     }
@@ -600,7 +777,8 @@ std::vector<s_Recovery> ListedRecoveries() {
     return list;
 }
 
-// Why a removal failed in the system's words; empty when the file is gone.
+// Why a removal of the program's own bookkeeping (a listing) failed in the system's words; empty
+// when the file is gone.
 std::string RemoveFile(const fs::path& file) {
     if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
     return std::strerror(errno);
@@ -616,33 +794,73 @@ std::string Unlist(const s_Recovery& recovery) {
         SetSettingsPath(profile, kDocumentKey, {});
         profile.SetString(kSection, kDocumentStateKey, "");
         profile.SetString(kSection, kFileSystemKey, "");
+        profile.SetString(kSection, kFileStateKey, "");
         SetSettingsPath(profile, kReplacedKey, {});
     }
     return failure;
 }
 
 // Notes in the listing that holder (a newer recovery, or the saved document) holds the changes
-// of the recovery, which only waits to be removed: it is never offered again. False when the
-// note could not be made.
+// of the recovery, which only waits to be removed: it is never offered again; the listing keeps
+// what proves the file to be the one replaced (recovery.fileState). False when the note could
+// not be made.
 bool ListAsReplaced(s_Recovery recovery, const fs::path& holder) {
     recovery.replaced = holder.string();
     if (!recovery.entry.empty()) return WriteEntry(recovery);
     platform::ProfileService& profile = platform::Services().Profile();
     if (SettingsPath(profile, kFileKey) != recovery.file) return false;
     SetSettingsPath(profile, kReplacedKey, holder);
+    profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
     return profile.Flush();
 }
 
+// Removes the echo listing of a recovery's read while it is the very file that read left, beside
+// the recovery file and named after it.
+void RemoveEchoListing(const s_Recovery& recovery) {
+    if (recovery.listing.empty() || !IsRecoveryEchoName(recovery.listing) ||
+        recovery.listing.stem() != recovery.file.stem())
+        return;
+    RemoveTheVeryFile(recovery.listing, recovery.listingState, {recovery.file.parent_path()});
+}
+
 // Removes a recovery whose changes holder holds, the echo listing of its read and its listing,
-// noting first that it is replaced, so that nothing offers it while it waits. Why it could not
-// be removed (a file system that keeps an open file, a share away), or empty when it is gone.
-std::string RemoveReplaced(const s_Recovery& recovery, const fs::path& holder) {
+// noting first that it is replaced (and which file that is), so that nothing offers it while it
+// waits. Only the very file replaced goes (recovery.fileState proves it, RemoveTheVeryFile):
+// another file under its name is left, and so is the listing then, without the note.
+// Refused: why it could not be removed (a file system that keeps an open file, a share away),
+// and it stays listed as replaced.
+s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder) {
     const bool noted = !recovery.replaced.empty() || ListAsReplaced(recovery, holder);
-    if (const std::string failure = RemoveFile(recovery.file); !failure.empty())
-        return noted ? failure : failure + "; it stays listed";
-    if (IsRecoveryEchoName(recovery.listing)) RemoveFile(recovery.listing);
-    Unlist(recovery);
-    return {};
+    s_Removal removal =
+        RemoveTheVeryFile(recovery.file, recovery.fileState, {recovery.file.parent_path()});
+    switch (removal.result) {
+    case e_Removal::Refused:
+        if (!noted) removal.why += "; it stays listed";
+        break;
+    case e_Removal::NotTheFile: {
+        s_Recovery kept = recovery;
+        kept.replaced.clear();
+        if (!kept.entry.empty())
+            WriteEntry(kept);
+        else
+            ListAsReplaced(kept, {});
+        break;
+    }
+    case e_Removal::Removed:
+    case e_Removal::Gone:
+        RemoveEchoListing(recovery);
+        Unlist(recovery);
+        break;
+    }
+    return removal;
+}
+
+// The words of a debug line for a file noted as replaced that was left as it is.
+std::string LeftAsItIs(const s_Recovery& recovery, const std::string& holder,
+                       const s_Removal& removal) {
+    return "The recovery file " + recovery.file.string() + " was noted as replaced by " + holder +
+           ", but it was left as it is (" + removal.why +
+           "): it stays listed, and is offered as any other.";
 }
 
 // At the start: the leftovers of the recovery writes of processes that have ended, in the
@@ -672,45 +890,69 @@ void RemoveLeftoversOfCutWrites() {
         }
     }
     for (const fs::path& mark : marks) {
-        std::vector<std::string> lines;
-        std::ifstream in(mark, std::ios::binary);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        if (!in.is_open() || in.bad()) continue;  // not read now: it stays for a later start
-        in.close();
+        std::string why;
+        const std::optional<std::vector<std::string>> read = ReadRegularLines(mark, why);
+        if (!read) {  // not read now: it stays for a later start
+            if (unreadableSaid.insert(mark).second)
+                Debug("The mark of a recovery write " + mark.string() + " could not be read (" +
+                      why + "); it is left as it is.");
+            continue;
+        }
+        const std::vector<std::string>& lines = *read;
         for (const fs::path& folder : MarkValues(lines, kFolderKey)) add(folder);
-        if (const fs::path written = WrittenByTheMark(lines, mark); !written.empty()) {
+        if (const s_MarkedFile written = WrittenByTheMark(lines, mark); !written.file.empty()) {
             const std::vector<s_Recovery> listed = ListedRecoveries();
             const auto listing = [&listed](const fs::path& file) {
                 return std::find_if(listed.begin(), listed.end(),
                                     [&file](const s_Recovery& r) { return r.file == file; });
             };
-            bool isListed = listing(written) != listed.end();
+            bool isListed = listing(written.file) != listed.end();
             if (!isListed) {
                 s_Recovery recovery;
-                recovery.file = written;
+                recovery.file = written.file;
                 recovery.document = LastValue(lines, kDocumentKey);
                 recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
+                if (written.proven) {
+                    struct stat st {};
+                    if (::lstat(written.file.c_str(), &st) == 0)
+                        recovery.fileState = IdentityFromStat(st);
+                }
                 std::string tried;
                 isListed = List(recovery, tried);
                 if (isListed)
-                    Debug("The recovery file " + written.string() +
+                    Debug("The recovery file " + written.file.string() +
                           ", put in place by a run that ended before it listed it, was listed.");
             }
             // The run ended between putting its file in place and removing the recovery it
-            // opened: that one, while still listed, goes now.
+            // opened: that one, while still listed and still the very file it opened, goes now,
+            // but only when the file found is proven to be the one the run put in place.
             const fs::path replaces = LastValue(lines, kReplacesKey);
-            if (const auto old = listing(replaces); isListed && replaces != written &&
-                                                    MarkMayName(lines, replaces) &&
-                                                    old != listed.end()) {
+            if (const auto old = listing(replaces);
+                written.proven && isListed && replaces != written.file &&
+                MarkMayName(lines, replaces) && old != listed.end()) {
                 s_Recovery replaced = *old;
-                if (replaced.listing.empty()) replaced.listing = LastValue(lines, kReplacesEchoKey);
-                if (const std::string failure = RemoveReplaced(replaced, written); failure.empty())
+                replaced.fileState = IdentityFrom(LastValue(lines, kReplacesStateKey).string());
+                if (replaced.listing.empty()) {
+                    replaced.listing = LastValue(lines, kReplacesEchoKey);
+                    replaced.listingState =
+                        IdentityFrom(LastValue(lines, kReplacesEchoStateKey).string());
+                }
+                const s_Removal removal = RemoveReplaced(replaced, written.file);
+                switch (removal.result) {
+                case e_Removal::Removed:
+                case e_Removal::Gone:
                     Debug("The recovery file " + replaces.string() + ", replaced by " +
-                          written.string() + ", was removed.");
-                else
+                          written.file.string() + ", was removed.");
+                    break;
+                case e_Removal::Refused:
                     Debug("The recovery file " + replaces.string() + ", replaced by " +
-                          written.string() + ", could not be removed (" + failure +
+                          written.file.string() + ", could not be removed (" + removal.why +
                           "): it is not offered again, and a later start removes it.");
+                    break;
+                case e_Removal::NotTheFile:
+                    Debug(LeftAsItIs(replaced, written.file.string(), removal));
+                    break;
+                }
             }
         }
         std::error_code removeError;
@@ -723,9 +965,9 @@ void RemoveLeftoversOfCutWrites() {
 // that lends flock a byte-range lock (NFS) takes an exclusive one only on such a descriptor; else
 // for reading. -1 when it cannot be opened.
 int OpenToClaim(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0 || errno == ENOENT) return fd;
-    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // Whether this run may offer the recovery: no other instance offers it (this one takes an
@@ -742,6 +984,9 @@ bool Claim(const s_Recovery& recovery) {
     // A conflict: another instance holds the lock (CIFS answers EACCES where others answer
     // EWOULDBLOCK).
     if (locked != 0 && (errno == EWOULDBLOCK || errno == EACCES)) {
+        Debug("The recovery file " + recovery.file.string() +
+              " is not offered: its lock was refused (" + std::strerror(errno) +
+              "), as when another instance of the program offers it; a later start offers it.");
         ::close(fd);
         return false;
     }
@@ -751,8 +996,9 @@ bool Claim(const s_Recovery& recovery) {
               "); it is offered without the lock that keeps it to one instance.");
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd, &held) != 0 || ::stat(recovery.file.c_str(), &named) != 0 ||
-        held.st_ino != named.st_ino || held.st_dev != named.st_dev ||
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) ||
+        ::lstat(recovery.file.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+        held.st_dev != named.st_dev ||
         (!recovery.entry.empty() && ::access(recovery.entry.c_str(), F_OK) != 0)) {
         ::close(fd);
         return false;
@@ -769,15 +1015,21 @@ bool Claim(const s_Recovery& recovery) {
 // later start removes it.
 void ForgetAcceptedAfterSave(const fs::path& saved) {
     if (accepted.file.empty()) return;
-    if (StillHeld(accepted.file)) {
+    if (const auto held = StillHeld(accepted.file)) {
         Release(accepted.file);
-        if (const std::string failure = RemoveReplaced(accepted, saved); failure.empty())
-            Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
-                  " was removed.");
-        else
-            Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
-                  " could not be removed (" + failure +
+        accepted.fileState = IdentityFromState(*held);
+        const s_Removal removal = RemoveReplaced(accepted, saved);
+        const std::string lead =
+            "The recovered problem was saved; the recovery file " + accepted.file.string();
+        switch (removal.result) {
+        case e_Removal::Removed:
+        case e_Removal::Gone: Debug(lead + " was removed."); break;
+        case e_Removal::Refused:
+            Debug(lead + " could not be removed (" + removal.why +
                   "): it is not offered again, and a later start removes it.");
+            break;
+        case e_Removal::NotTheFile: Debug(LeftAsItIs(accepted, saved.string(), removal)); break;
+        }
     } else {
         Debug("The recovered problem was saved; " + accepted.file.string() +
               " no longer holds the recovery file that was opened, and stays.");
@@ -793,15 +1045,22 @@ void ForgetAcceptedAfterSave(const fs::path& saved) {
 // instance saved into or took since stays. One that cannot be removed yet stays listed as
 // replaced, never offered, and a later start or save removes it.
 void ReplaceAcceptedBy(const fs::path& written) {
-    if (!StillHeld(accepted.file)) return;
+    const auto held = StillHeld(accepted.file);
+    if (!held) return;
     Release(accepted.file);
-    if (const std::string failure = RemoveReplaced(accepted, written); failure.empty())
-        Debug("The recovery file " + accepted.file.string() + " that was opened was replaced by " +
-              written.string() + ".");
-    else
-        Debug("The recovery file " + accepted.file.string() + " that was opened was replaced by " +
-              written.string() + " but could not be removed (" + failure +
+    accepted.fileState = IdentityFromState(*held);
+    const s_Removal removal = RemoveReplaced(accepted, written);
+    const std::string lead = "The recovery file " + accepted.file.string() +
+                             " that was opened was replaced by " + written.string();
+    switch (removal.result) {
+    case e_Removal::Removed:
+    case e_Removal::Gone: Debug(lead + "."); break;
+    case e_Removal::Refused:
+        Debug(lead + " but could not be removed (" + removal.why +
               "): it is not offered again, and a later start removes it.");
+        break;
+    case e_Removal::NotTheFile: Debug(LeftAsItIs(accepted, written.string(), removal)); break;
+    }
     accepted.file.clear();
 }
 
@@ -857,20 +1116,44 @@ struct s_Reach {
 
 s_Reach ReachOf(const s_Recovery& recovery) {
     struct stat st {};
-    if (::stat(recovery.file.c_str(), &st) == 0) {
-        // Something else under its name (a folder, a pipe) is not the recovery: it is gone.
-        if (!S_ISREG(st.st_mode)) return {false, true, {}};
+    if (::lstat(recovery.file.c_str(), &st) == 0) {
+        // Something else under its name (a folder, a pipe, a link) is not the recovery: it is
+        // gone, and the name is left as it is.
+        if (!S_ISREG(st.st_mode))
+            return {false, true,
+                    S_ISLNK(st.st_mode) ? "its name holds a symbolic link, not a regular file"
+                                        : "its name holds something other than a regular file"};
         return {true, false, {}};
     }
     if (errno != ENOENT) return {false, false, std::strerror(errno)};
     const fs::path folder = recovery.file.parent_path();
+    const std::optional<unsigned long long> kindThen = KindOfFileSystem(recovery.fileSystem);
     struct stat there {};
-    if (::stat(folder.c_str(), &there) != 0)
-        return {false, false,
-                "its folder " + folder.string() + " cannot be reached: " + std::strerror(errno)};
+    if (::stat(folder.c_str(), &there) != 0) {
+        const int error = errno;
+        const std::string unreached =
+            "its folder " + folder.string() + " cannot be reached: " + std::strerror(error);
+        if ((error != ENOENT && error != ENOTDIR) || !kindThen) return {false, false, unreached};
+        // Gone only where the nearest folder above it that is there is on the kind of file
+        // system the recovery was written to: a share's mount point without its share is not.
+        fs::path above = folder.parent_path();
+        for (;;) {
+            if (::stat(above.c_str(), &there) == 0) {
+                if (S_ISDIR(there.st_mode)) break;
+                return {false, false, unreached};
+            }
+            if ((errno != ENOENT && errno != ENOTDIR) || above == above.parent_path())
+                return {false, false, unreached};
+            above = above.parent_path();
+        }
+        if (KindOfFileSystemAt(above) != kindThen) return {false, false, unreached};
+        return {false, true, "its folder " + folder.string() + " is gone"};
+    }
     if (!S_ISDIR(there.st_mode))
         return {false, false, "its folder " + folder.string() + " is not a folder now"};
-    if (!SameFileSystem(recovery.fileSystem, FileSystemOf(folder)))
+    // A mount point without its share is on another kind of file system; a disk attached again
+    // under another device number is on the same kind. Not known: taken as the same.
+    if (const auto kindNow = KindOfFileSystemAt(folder); kindThen && kindNow && kindThen != kindNow)
         return {false, false,
                 "its folder " + folder.string() +
                     " is not on the file system the recovery was written to; is its share "
@@ -878,14 +1161,20 @@ s_Reach ReachOf(const s_Recovery& recovery) {
     return {false, true, {}};
 }
 
-// A start finishes the removal of a recovery that a newer one or a save replaced.
+// A start finishes the removal of a recovery that a newer one or a save replaced, while its file
+// is still the very one replaced; another file under its name stays, offered as any other.
 void FinishReplacement(const s_Recovery& recovery) {
-    if (const std::string failure = RemoveReplaced(recovery, recovery.replaced); failure.empty())
-        Debug("The recovery file " + recovery.file.string() + ", replaced by " + recovery.replaced +
-              ", was removed.");
-    else
-        Debug("The recovery file " + recovery.file.string() + ", replaced by " + recovery.replaced +
-              ", could not be removed yet (" + failure + "); a later start removes it.");
+    const s_Removal removal = RemoveReplaced(recovery, recovery.replaced);
+    const std::string lead =
+        "The recovery file " + recovery.file.string() + ", replaced by " + recovery.replaced;
+    switch (removal.result) {
+    case e_Removal::Removed:
+    case e_Removal::Gone: Debug(lead + ", was removed."); break;
+    case e_Removal::Refused:
+        Debug(lead + ", could not be removed yet (" + removal.why + "); a later start removes it.");
+        break;
+    case e_Removal::NotTheFile: Debug(LeftAsItIs(recovery, recovery.replaced, removal)); break;
+    }
 }
 
 }  // namespace
@@ -928,8 +1217,17 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
     std::string tried;
     // Where the file opened may not be exchanged with the new one, the mark names it, so that a
     // start after a run killed before it removed that file finishes the replacement.
+    if (held) accepted.fileState = IdentityFromState(*held);
     const fs::path mark =
         MarkWriting(places, document, DocumentStateToKeep(doc), held ? &accepted : nullptr);
+    // Each file about to take its name is noted in the mark first, so that a start after a run
+    // killed before it noted the name tells that file from any other under the names.
+    FileIdentity placed;
+    const std::function<void(const Cpp_SafeOutputFile::s_FileState&)> notePlacing =
+        [&mark, &placed](const Cpp_SafeOutputFile::s_FileState& state) {
+            placed = IdentityFromState(state);
+            AddToMark(mark, std::string(kPlacingKey) + "=" + IdentityText(placed) + "\n");
+        };
     for (const fs::path& place : places) {
         if (!written.empty()) break;
         const fs::path folder = place.parent_path();
@@ -952,7 +1250,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
             return NumberedRecoveryName(place, n);
         };
         if (!WriteRecoveryProblemFile(place, newName, written, document,
-                                      place == wanted ? held : std::nullopt))
+                                      place == wanted ? held : std::nullopt, notePlacing))
             tried += (tried.empty() ? "" : ", ") + place.string();
     }
     // The mark stays until the file is listed: a run ended before that (a SIGKILL after the
@@ -976,6 +1274,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
     recovery.file = written;
     recovery.document = document;
     recovery.documentState = DocumentStateToKeep(doc);
+    recovery.fileState = placed;
     const bool isListed = List(recovery, listTried);
     if (!isListed) {
         unmark();
@@ -1046,6 +1345,9 @@ bool OfferRecoveryFile(MainFrame& frame) {
         const s_Reach reach = ReachOf(recovery);
         if (reach.gone) {
             Unlist(recovery);
+            if (!reach.why.empty())
+                Debug("The recovery of " + name + " in " + recovery.file.string() + " is gone (" +
+                      reach.why + "); its listing was dropped.");
             continue;
         }
         if (!reach.there) {
@@ -1090,8 +1392,12 @@ bool OfferRecoveryFile(MainFrame& frame) {
         }
         // The echo listing of that read, named after the recovery file, goes with it.
         if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
-            !listing.empty() && listing.stem() == recovery.file.stem())
+            !listing.empty() && listing.stem() == recovery.file.stem()) {
             recovery.listing = listing;
+            struct stat st {};
+            if (::lstat(listing.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                recovery.listingState = IdentityFromStat(st);
+        }
         // A save asks before it writes over a document changed since the ended run last opened or
         // saved it (another instance may have saved it meanwhile).
         doc.SetPathName(recovery.document, recovery.documentState);

@@ -282,6 +282,7 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
         if (write.failure.empty()) write.failure = "the data could not be written";
         return false;
     }
+    if (write.beforePlacing) out.BeforePlacing(write.beforePlacing);
     const bool committed = write.held      ? out.CommitOver(*write.held, write.newName)
                            : write.newName ? out.CommitAsNew(write.newName)
                                            : out.Commit();

@@ -80,6 +80,9 @@ struct s_FileWrite {
     // With newName: the target is a file this run holds, in this state; the text takes its place
     // while the target still is that very file in that state, and a new name otherwise.
     std::optional<Cpp_SafeOutputFile::s_FileState> held{};
+    // When given, told the state of the file written just before it takes its name
+    // (Cpp_SafeOutputFile::BeforePlacing).
+    std::function<void(const Cpp_SafeOutputFile::s_FileState&)> beforePlacing{};
 };
 // Writes the data set into write.target through a temporary file in the same folder that is
 // renamed over it (or to a free name); a failure is reported by false and leaves the previous

@@ -277,8 +277,7 @@ int ExchangeFiles(const fs::path& a, const fs::path& b) {
 // that on most file systems.
 bool IsHeldFile(const std::optional<Cpp_SafeOutputFile::s_FileState>& file,
                 const Cpp_SafeOutputFile::s_FileState& held) {
-    return file && file->device == held.device && file->inode == held.inode &&
-           file->size == held.size && file->modified == held.modified;
+    return file && Cpp_SafeOutputFile::SameFile(*file, held);
 }
 
 }  // namespace
@@ -342,7 +341,7 @@ bool Cpp_SafeOutputFile::TakeHeldPlace(const s_FileState& held, const NewName& n
     const std::optional<s_FileState> there = StateOf(target_);
     // Nothing there: the name is free to take, as for a new file.
     if (!there) return TakeFirstFree(newName, 2, target_, taken);
-    if (*there == held && ExchangeFiles(temp_, target_) == 0) {
+    if (IsHeldFile(there, held) && ExchangeFiles(temp_, target_) == 0) {
         if (IsHeldFile(StateOf(temp_), held)) {
             ::unlink(temp_.c_str());
             final_ = target_;
@@ -406,6 +405,8 @@ bool Cpp_SafeOutputFile::Finish(const NewName* newName, const s_FileState* held)
     // Asked again once the text is on the disk, which may take long: the ending may begin then.
     bool ok = !RefusedAtTheEnding();
     ok = CloseStream(ok) && ok && !RefusedAtTheEnding();
+    if (ok && beforePlacing_)
+        if (const std::optional<s_FileState> state = StateOf(temp_)) beforePlacing_(*state);
     fs::path taken = requested_;
     if (ok && newName == nullptr) {
         if (::rename(temp_.c_str(), final_.c_str()) != 0) {

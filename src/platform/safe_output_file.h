@@ -83,6 +83,9 @@ public:
     bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
     // What a file on disk is, as far as another writer changes it: a file put in its place has
     // another device or inode, one written in place another size, modification or change time.
+    // SameFile tells whether two states are of the very same file, the change time aside: a
+    // rename changes it, and the attribute cache of a FUSE mount can show an older one for a
+    // second.
     struct s_FileState {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
@@ -91,6 +94,16 @@ public:
         std::int64_t changed = 0;   // nanoseconds
         bool operator==(const s_FileState&) const = default;
     };
+    static bool SameFile(const s_FileState& a, const s_FileState& b) {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               a.modified == b.modified;
+    }
+    // Called with the state of the file written, once its text is on the disk and just before it
+    // takes its name (a rename keeps that state), so that a caller can note which file it puts in
+    // place: a later start then tells it from any other under the name.
+    void BeforePlacing(std::function<void(const s_FileState&)> note) {
+        beforePlacing_ = std::move(note);
+    }
     // The state of an open file, and of the file a path names (not following a last link);
     // nothing when it cannot be looked at.
     static std::optional<s_FileState> StateOf(int fd);
@@ -167,4 +180,5 @@ private:
     // The stream's buffer: big enough that a listing or document of many megabytes goes to the
     // system in few writes.
     std::unique_ptr<char[]> buffer_;
+    std::function<void(const s_FileState&)> beforePlacing_;
 };

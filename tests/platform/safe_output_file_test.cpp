@@ -593,6 +593,38 @@ TEST(SafeOutputFile, TheTextTakesTheHeldFilesPlaceOnlyWhileTheTargetIsThatFile) 
     }
 }
 
+// Regression: a mount's attribute cache (bindfs) showed an older change time of the held file for a
+// second after it was written, and the text took a name of its own beside it, the file held then
+// being offered again after the save. The held file is told by device, inode, size and
+// modification time. The file put in place is noted, as it is, just before it takes its name.
+TEST(SafeOutputFile, TheHeldFileIsToldWithoutItsChangeTimeAndThePlacedFileIsNoted) {
+    testsupport::TempDir dir;
+    const fs::path target = dir.Path() / "a.txt";
+    WriteFile(target, "held\n");
+    auto held = Cpp_SafeOutputFile::StateOf(target);
+    ASSERT_TRUE(held);
+    held->changed -= 1000000000;
+    Cpp_SafeOutputFile out;
+    ASSERT_TRUE(out.Open(target));
+    std::fputs("the text\n", out.File());
+    std::optional<Cpp_SafeOutputFile::s_FileState> noted;
+    std::string thereWhenNoted;
+    out.BeforePlacing([&](const Cpp_SafeOutputFile::s_FileState& state) {
+        noted = state;
+        thereWhenNoted = ReadFile(target);
+    });
+    ASSERT_TRUE(out.CommitOver(*held, [&](int n) {
+        return dir.Path() / ("a-" + std::to_string(n) + ".txt");
+    })) << out.FailureReason();
+    EXPECT_EQ(out.Committed(), target);
+    EXPECT_EQ(NamesAndTexts(dir.Path()),
+              (std::vector<std::pair<std::string, std::string>>{{"a.txt", "the text\n"}}));
+    EXPECT_EQ(thereWhenNoted, "held\n");
+    const auto placed = Cpp_SafeOutputFile::StateOf(target);
+    ASSERT_TRUE(noted && placed);
+    EXPECT_TRUE(Cpp_SafeOutputFile::SameFile(*noted, *placed));
+}
+
 // A child that a library forks while a file is open inherits the object: what it does with it
 // neither removes the parent's temporary file nor sends the text that the parent's stream still
 // holds (which would then be in the file twice).

@@ -1,0 +1,384 @@
+// What a start does with the recoveries that ended runs left rests on proof: a file goes only
+// while it is the very file noted, only regular files are read, listed or offered, and a listing
+// goes only when its recovery is gone.
+
+#include "app/application.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "app/recovery_file.h"
+#include "core/file_io.h"
+#include "editing/base/construction_items.h"
+#include "platform/files_in_progress.h"
+#include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
+#include "support/test_support.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An environment variable pointing into a folder of the test's own for its lifetime.
+class ProofFolderVariable {
+public:
+    explicit ProofFolderVariable(const char* variable) : variable_(variable) {
+        if (const char* old = std::getenv(variable_)) old_ = old, hadOld_ = true;
+        setenv(variable_, dir_.Path().c_str(), 1);
+    }
+    ~ProofFolderVariable() {
+        if (hadOld_)
+            setenv(variable_, old_.c_str(), 1);
+        else
+            unsetenv(variable_);
+    }
+    ProofFolderVariable(const ProofFolderVariable&) = delete;
+    ProofFolderVariable& operator=(const ProofFolderVariable&) = delete;
+    const fs::path& Path() const { return dir_.Path(); }
+
+private:
+    const char* variable_;
+    testsupport::TempDir dir_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// "DEVICE INODE SIZE MODIFIED" of a file, as listings and marks note it.
+std::string IdentityLine(const fs::path& file) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
+    return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+           std::to_string(st.st_size) + " " +
+           std::to_string(static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 +
+                          st.st_mtim.tv_nsec);
+}
+
+// The number of a process of this machine that has ended.
+pid_t EndedProcess() {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
+}
+
+class RecoveryProof : public ::testing::Test {
+protected:
+    RecoveryProof() {
+        frame.show();
+        frame.InitialUpdate();
+        Cpp_FileIO::OpenDebugFile();
+        problem = testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    }
+    void TearDown() override {
+        DeleteAllConstructionItems();
+        Cpp_FileIO::ResetForTests();
+    }
+    fs::path Data() const { return data.Path() / "dravonet"; }
+    fs::path Listings() const { return Data() / "recovery"; }
+    std::string Said() const { return testsupport::ReadFile(Data() / "debug.out"); }
+    // Lists a recovery file of document, with what else the lines give ("FileState=...\n").
+    void List(const std::string& code, const fs::path& file, const fs::path& document,
+              const std::string& more = {}) const {
+        fs::create_directories(Listings());
+        testsupport::WriteFile(Listings() / (code + ".recovery-entry"),
+                               "File=" + file.string() + "\nDocument=" + document.string() + "\n" +
+                                   more);
+    }
+    // The mark that a recovery write of an ended process left, with its lines.
+    fs::path Mark(const std::string& lines) const {
+        fs::create_directories(Listings());
+        const fs::path mark = Listings() / (std::to_string(EndedProcess()) + "@" +
+                                            platform::MachineCode() + ".recovery-writing");
+        testsupport::WriteFile(mark, lines);
+        return mark;
+    }
+    std::string Question(const fs::path& document, const fs::path& file) const {
+        return "The program was ended with unsaved changes to " + document.string() +
+               ".  They were written to " + file.string() + ".  Open them now?";
+    }
+    // A start that declines each offer: the questions it asked, in order.
+    std::vector<std::string> StartDecliningEach() {
+        frame.Doc().SetModifiedFlag(false);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers.clear();
+        for (int i = 0; i < 8; ++i) {
+            fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+            fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
+        }
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        std::vector<std::string> questions;
+        for (const std::string& text : fakes.messageBoxes.Texts())
+            if (text.ends_with("Open them now?")) questions.push_back(text);
+        return questions;
+    }
+    // The example problem, changed and unsaved, as the document given.
+    void MakeChangedProblem(const fs::path& document) {
+        const fs::path source = work.Path() / "source.preinput-kliven";
+        if (!fs::exists(source)) testsupport::WriteFile(source, problem);
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(source));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetPathName(document);
+        frame.Doc().SetModifiedFlag(true);
+    }
+
+    ProofFolderVariable config{"XDG_CONFIG_HOME"};
+    ProofFolderVariable data{"XDG_DATA_HOME"};
+    testsupport::TempDir work;
+    app::Application program{std::vector<std::string>{"dravonet"}};
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+    std::string problem;
+};
+
+// Regression: a start removed a file on a note alone. A recovery listed as replaced (its removal
+// refused by the file system) whose name the user's work took since was removed by the next
+// start; a mark of a run killed before its own file was in place took another instance's file,
+// written since, for its own and removed the recovery that run had opened, with its changes; and
+// a mark's echo listing outside the folders it names was removed. A start removes a file only
+// while it is the very file noted (device, inode, size and modification time), in a folder that
+// the mark or the listing names; anything else stays, and a listed recovery is then offered.
+TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
+    // A recovered problem saved where the removal of its recovery is refused: listed as replaced.
+    const fs::path document = work.Path() / "slope.preinput-kliven";
+    MakeChangedProblem(document);
+    const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_EQ(busy, work.Path() / "slope.recovery.preinput-kliven");
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseUnlink(EBUSY, false, busy);
+        ASSERT_TRUE(frame.FileSave());
+    }
+    ASSERT_TRUE(fs::exists(busy));
+    // The user's work takes that name: another file, with other bytes.
+    const std::string users = problem + "* the user's own\n";
+    testsupport::WriteFile(work.Path() / "users", users);
+    fs::rename(work.Path() / "users", busy);
+    std::size_t said = Said().size();
+    EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{Question(document, busy)});
+    EXPECT_EQ(testsupport::ReadFile(busy), users);
+    EXPECT_NE(Said().substr(said).find("The recovery file " + busy.string() +
+                                       " was noted as replaced by " + document.string() +
+                                       ", but it was left as it is (it is not the file noted): it "
+                                       "stays listed, and is offered as any other.\n"),
+              std::string::npos)
+        << Said().substr(said);
+
+    // Two instances of one document ended together: A had opened the listed recovery R and was
+    // killed before its own file was in place; B put its own in place after A's mark was made.
+    const fs::path r = work.Path() / "wall.recovery.preinput-kliven";
+    const fs::path wall = work.Path() / "wall.preinput-kliven";
+    testsupport::WriteFile(r, problem);
+    List("00000000000000a1", r, wall, "FileState=" + IdentityLine(r) + "\n");
+    const fs::path marked = work.Path() / "marked";
+    fs::create_directories(marked);
+    const fs::path place = work.Path() / "wall.recovery.preinput-kliven";
+    const fs::path markA =
+        Mark("Document=" + wall.string() + "\nReplaces=" + r.string() +
+             "\nReplacesState=" + IdentityLine(r) + "\nFolder=" + work.Path().string() +
+             "\nPlace=" + place.string() + "\nPlacing=1 2 3 4\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const fs::path bs = work.Path() / "wall.recovery-2.preinput-kliven";
+    const std::string theirs = problem + "* B's changes\n";
+    testsupport::WriteFile(bs, theirs);
+    // A third run C, whose mark proves B's file to be the one it put in place (another instance
+    // of one document may well take the same numbered name), names an echo listing outside the
+    // folders it names as that of the recovery it replaced.
+    const fs::path outside = marked / "wall.recovery-3.preoutput-kliven";
+    testsupport::WriteFile(outside, "listing outside");
+    const fs::path newer = work.Path() / "wall.recovery-3.preinput-kliven";
+    testsupport::WriteFile(newer, problem + "* C's changes\n");
+    List("00000000000000a3", newer, wall, "FileState=" + IdentityLine(newer) + "\n");
+    const fs::path markC =
+        Mark("Document=" + wall.string() + "\nReplaces=" + newer.string() +
+             "\nReplacesState=" + IdentityLine(newer) + "\nReplacesListing=" + outside.string() +
+             "\nReplacesListingState=" + IdentityLine(outside) +
+             "\nFolder=" + work.Path().string() + "\nPlace=" + place.string() +
+             "\nPlacing=" + IdentityLine(bs) + "\nFile=" + bs.string() + "\n");
+    said = Said().size();
+    const std::vector<std::string> offered = StartDecliningEach();
+    // R stays, offered: nothing proves B's file to be A's. B's file, proven for C's mark, replaces
+    // C's recovery, whose echo listing outside the mark's folders stays.
+    EXPECT_EQ(testsupport::ReadFile(r), problem);
+    EXPECT_TRUE(std::find(offered.begin(), offered.end(), Question(wall, r)) != offered.end())
+        << ::testing::PrintToString(offered);
+    EXPECT_TRUE(std::find(offered.begin(), offered.end(), Question(wall, bs)) != offered.end());
+    EXPECT_FALSE(fs::exists(newer));
+    EXPECT_EQ(testsupport::ReadFile(outside), "listing outside");
+    EXPECT_EQ(testsupport::ReadFile(bs), theirs);
+    EXPECT_FALSE(fs::exists(markA));
+    EXPECT_FALSE(fs::exists(markC));
+}
+
+// Regression: a start read whatever stood under a listing's or a mark's name, and listed and
+// offered whatever a name pointed at: a named pipe there held the start in open() for good, and a
+// symbolic link of a recovery's name to the user's document was offered as unsaved changes, again
+// after every save. Only regular files are read, listed or offered (not through a link, without
+// waiting); the rest is left as it is, and said in the debug file.
+TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
+    const fs::path document = work.Path() / "users.preinput-kliven";
+    testsupport::WriteFile(document, problem);
+    const fs::path link = work.Path() / "users.recovery.preinput-kliven";
+    fs::create_symlink(document, link);
+    const fs::path linkListed = work.Path() / "listed.recovery.preinput-kliven";
+    fs::create_symlink(document, linkListed);
+    const fs::path pipeListed = work.Path() / "piped.recovery.preinput-kliven";
+    ASSERT_EQ(::mkfifo(pipeListed.c_str(), 0600), 0);
+    List("00000000000000b1", linkListed, document);
+    List("00000000000000b2", pipeListed, document);
+    const fs::path pipeListing = Listings() / "00000000000000b3.recovery-entry";
+    ASSERT_EQ(::mkfifo(pipeListing.c_str(), 0600), 0);
+    const fs::path pipeMark = Listings() / (std::to_string(EndedProcess()) + "@" +
+                                            platform::MachineCode() + ".recovery-writing");
+    ASSERT_EQ(::mkfifo(pipeMark.c_str(), 0600), 0);
+    Mark("Document=" + document.string() + "\nFolder=" + work.Path().string() +
+         "\nPlace=" + link.string() + "\nFile=" + link.string() + "\n");
+
+    // Should a start wait on a pipe, a writer lets it go after a while, and the test fails.
+    std::atomic<bool> started{false};
+    std::atomic<bool> waited{false};
+    std::thread watch([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!started && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (started) return;
+        waited = true;
+        for (const fs::path& pipe : {pipeListing, pipeMark, pipeListed}) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    });
+    const std::vector<std::string> offered = StartDecliningEach();
+    started = true;
+    watch.join();
+    EXPECT_FALSE(waited) << "the start waited on a named pipe";
+    EXPECT_EQ(offered, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::ReadFile(document), problem);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(linkListed));
+    EXPECT_TRUE(fs::is_fifo(pipeListed));
+    EXPECT_TRUE(fs::is_fifo(pipeListing));
+    EXPECT_TRUE(fs::is_fifo(pipeMark));
+    const std::string said = Said();
+    for (const std::string& line :
+         {"The recovery listing " + pipeListing.string() +
+              " could not be read (it is not a regular file); it is left as it is.\n",
+          "The mark of a recovery write " + pipeMark.string() +
+              " could not be read (it is not a regular file); it is left as it is.\n",
+          "The recovery of " + document.string() + " in " + linkListed.string() +
+              " is gone (its name holds a symbolic link, not a regular file); its listing was "
+              "dropped.\n",
+          "The recovery of " + document.string() + " in " + pipeListed.string() +
+              " is gone (its name holds something other than a regular file); its listing was "
+              "dropped.\n"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\nin\n" << said;
+    // Never offered again, and the unreadable names are said once a run.
+    EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{});
+    EXPECT_EQ(Said().size(), said.size()) << Said().substr(said.size());
+}
+
+// Regression: a listing whose folder was removed was said at every start to be out of reach, for
+// ever, and one on a disk attached again under another device number was "not on the file system
+// the recovery was written to" for ever. A recovery whose folder is gone, where the nearest folder
+// above it that is there is on the kind of file system the recovery was written to, is gone: its
+// listing is dropped, and that is said once in the debug file. A mount point without its share
+// (another kind of file system) keeps it, and says so.
+TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) {
+    struct statfs here {};
+    ASSERT_EQ(::statfs(work.Path().c_str(), &here), 0);
+    char kind[32];
+    std::snprintf(kind, sizeof kind, "%llx", static_cast<unsigned long long>(here.f_type));
+    const std::string sameKind = std::string(kind) + " 259:77";
+    const std::string otherKind =
+        (here.f_type == 0x65735546 ? "1021994" : "65735546") + std::string(" 0:99");
+    const fs::path document = work.Path() / "slope.preinput-kliven";
+    const fs::path empty = work.Path() / "mountpoint";
+    fs::create_directories(empty);
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string fileSystem;
+        bool dropped;
+        std::string said;  // what the start says of it, in the debug file
+    } cases[] = {
+        {"folder-removed", work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven",
+         sameKind, true,
+         "The recovery of " + document.string() + " in " +
+             (work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven").string() +
+             " is gone (its folder " + (work.Path() / "removed" / "deeper").string() +
+             " is gone); its listing was dropped.\n"},
+        {"renumbered-device", work.Path() / "slope.recovery.preinput-kliven", sameKind, true, ""},
+        {"share-away-folder-missing", empty / "project" / "slope.recovery.preinput-kliven",
+         otherKind, false,
+         "The recovery of " + document.string() + " in " +
+             (empty / "project" / "slope.recovery.preinput-kliven").string() +
+             " could not be reached (its folder " + (empty / "project").string() +
+             " cannot be reached: No such file or directory); it stays listed, and a later "
+             "start offers it.\n"},
+        {"share-away-mount-point-empty", empty / "slope.recovery.preinput-kliven", otherKind, false,
+         "The recovery of " + document.string() + " in " +
+             (empty / "slope.recovery.preinput-kliven").string() +
+             " could not be reached (its folder " + empty.string() +
+             " is not on the file system the recovery was written to; is its share mounted?); "
+             "it stays listed, and a later start offers it.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Listings());
+        const fs::path entry = Listings() / "00000000000000c1.recovery-entry";
+        List("00000000000000c1", c.file, document, "FileSystem=" + c.fileSystem + "\n");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const std::size_t said = Said().size();
+            EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{});
+            EXPECT_EQ(fs::exists(entry), !c.dropped);
+            // Said once where it is dropped; at every start where it stays.
+            EXPECT_EQ(Said().substr(said), c.dropped && start == 2 ? "" : c.said);
+        }
+    }
+}
+
+// Regression: a lock refused as another instance's (EACCES, as CIFS answers a conflict) left the
+// recovery unoffered with nothing said why. The refusal is said in the debug file.
+TEST_F(RecoveryProof, ALockRefusedIsSaid) {
+    const fs::path document = work.Path() / "locked.preinput-kliven";
+    MakeChangedProblem(document);
+    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_FALSE(file.empty());
+    const struct {
+        int error;
+        const char* words;
+    } cases[] = {{EACCES, "Permission denied"}, {EWOULDBLOCK, "Resource temporarily unavailable"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseFlock(c.error);
+        const std::size_t said = Said().size();
+        EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{});
+        EXPECT_EQ(Said().substr(said), "The recovery file " + file.string() +
+                                           " is not offered: its lock was refused (" + c.words +
+                                           "), as when another instance of the program offers "
+                                           "it; a later start offers it.\n");
+    }
+    EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{Question(document, file)});
+}
+
+}  // namespace
