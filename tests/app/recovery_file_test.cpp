@@ -64,6 +64,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -3225,6 +3226,24 @@ std::string UnreachedText(const fs::path& document, const fs::path& file, const 
 // that the next start offers the changes. A listing goes only when its file answers "no such
 // file" in its folder on the file system it was written to; otherwise the start says once, on
 // stderr and in the debug file, why it could not be reached, and a later start offers it.
+// Makes the listing of file say that it was written on a share (a FUSE mount's kind of file
+// system, or a tmpfs where the test runs on FUSE).
+void SayWrittenOnAShare(const fs::path& data, const fs::path& file) {
+    struct statfs here {};
+    ASSERT_EQ(::statfs(file.parent_path().c_str(), &here), 0);
+    const std::string share = here.f_type == 0x65735546 ? "1021994 0:99" : "65735546 0:99";
+    for (const auto& entry : fs::directory_iterator(data / "recovery")) {
+        if (entry.path().extension() != ".recovery-entry") continue;
+        std::string text = testsupport::ReadFile(entry.path());
+        if (text.find("File=" + file.string() + "\n") == std::string::npos) continue;
+        const std::size_t start = text.find("FileSystem=");
+        ASSERT_NE(start, std::string::npos) << text;
+        const std::size_t end = text.find('\n', start);
+        text.replace(start, end - start, "FileSystem=" + share);
+        testsupport::WriteFile(entry.path(), text);
+    }
+}
+
 TEST_F(RecoveryTest, ARecoveryThatCannotBeReachedIsKeptSaidAndOfferedWhenItCanBe) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
@@ -3250,6 +3269,9 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeReachedIsKeptSaidAndOfferedWhenItCanBe
         ASSERT_EQ(file, share / "slope.recovery.preinput-kliven");
         frame.Doc().SetModifiedFlag(false);
         ASSERT_TRUE(frame.FileNew());
+        // A share's folder moved away is on a share, whose kind of file system the folder above
+        // it is not on (a folder gone from the file system it was written to is gone).
+        if (c.error == 0) SayWrittenOnAShare(Data(), file);
 
         const std::string why =
             c.why != nullptr

@@ -39,6 +39,7 @@ constinit std::atomic<FlockCall> g_libraryFlock{nullptr};
 constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
 constinit std::atomic<StatCall> g_libraryStat{nullptr};
+constinit std::atomic<StatCall> g_libraryLstat{nullptr};
 constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
 constinit std::atomic<CloseCall> g_libraryClose{nullptr};
 constinit std::atomic<ReadCall> g_libraryRead{nullptr};
@@ -70,6 +71,7 @@ const bool g_interposedCallsFound = [] {
            Library(g_libraryOpen, "open") != nullptr &&
            Library(g_libraryUnlink, "unlink") != nullptr &&
            Library(g_libraryStat, "stat") != nullptr &&
+           Library(g_libraryLstat, "lstat") != nullptr &&
            Library(g_libraryWrite, "write") != nullptr &&
            Library(g_libraryClose, "close") != nullptr &&
            Library(g_libraryRead, "read") != nullptr &&
@@ -339,6 +341,11 @@ extern "C" int unlink(const char* path) noexcept {
 extern "C" int stat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
     return Library(g_libraryStat, "stat")(path, buffer);
+}
+
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
+    if (const int error = UnreachableError(path); error != 0) return Failed(error);
+    return Library(g_libraryLstat, "lstat")(path, buffer);
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {

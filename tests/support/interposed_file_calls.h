@@ -1,8 +1,8 @@
 #pragma once
 // The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock),
-// that open and close it (open, close), look at it (stat), remove it (unlink), write to it (write)
-// and read it (read, pread, and the stream reads fread, fgets and fgets_unlocked, which the C
-// library makes without a call that can be interposed), interposed in the test programs: each
+// that open and close it (open, close), look at it (stat, lstat), remove it (unlink), write to it
+// (write) and read it (read, pread, and the stream reads fread, fgets and fgets_unlocked, which
+// the C library makes without a call that can be interposed), interposed in the test programs: each
 // passes through to the C library's unless a test has set what it answers, so that a test can play
 // a file system or a filter of system calls that refuses a call, an NFS reply lost after the call
 // was made, another writer that acts between a look at a name and a rename, the locks of a network
@@ -67,8 +67,8 @@ public:
     // from removal, as smbnetfs does); onlyWhileOpen: only while this process holds the file
     // open; only, when given: of that path alone.
     void RefuseUnlink(int error, bool onlyWhileOpen, const std::filesystem::path& only = {});
-    // stat and open of a path in folder (or of the folder) fail with error, as calls on a share
-    // whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
+    // stat, lstat and open of a path in folder (or of the folder) fail with error, as calls on a
+    // share whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
     void AnswerUnder(const std::filesystem::path& folder, int error);
     // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
     // which refuses appends).
