@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -303,13 +305,18 @@ int WriteWhole(int fd, const char* data, std::size_t size) {
 
 // A line the debug file refused (error: as WriteWhole answers it): the first of the run says on
 // stderr that the file's lines are not kept, and why, as a refused opening does. The lines after
-// it are offered to the file all the same (a full disk may take them once there is room).
+// it are offered to the file all the same (a full disk may take them once there is room). No
+// memory is taken: the stream may be written as the memory runs out.
 void SayDebugLineRefused(const s_DebugLines& lines, int error) {
     if (g_debugRefusalSaid.exchange(true)) return;
-    const std::string text = "dravonet: the debug file " + lines.path + " refused a line (" +
-                             (error > 0 ? std::strerror(error) : "the system gave no reason") +
-                             "); its lines are not kept.\n";
-    WriteWhole(STDERR_FILENO, text.data(), text.size());
+    char text[PATH_MAX + 256];
+    const int length = std::snprintf(
+        text, sizeof text,
+        "dravonet: the debug file %s refused a line (%s); its lines are not kept.\n",
+        lines.path.c_str(), error > 0 ? std::strerror(error) : "the system gave no reason");
+    if (length > 0)
+        WriteWhole(STDERR_FILENO, text,
+                   std::min(static_cast<std::size_t>(length), sizeof text - 1));
 }
 
 ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
