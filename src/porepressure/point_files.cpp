@@ -41,7 +41,7 @@ struct PointFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-using DataSetList = std::vector<std::unique_ptr<Cpp_InterpolationDataSet>>;
+using InterpolationSetList = std::vector<std::unique_ptr<Cpp_InterpolationDataSet>>;
 
 // What the data sets held before a point file was read: their number (the read adds its new ones
 // after them), and each one's count of points (the read appends its points) and the file its
@@ -49,11 +49,11 @@ using DataSetList = std::vector<std::unique_ptr<Cpp_InterpolationDataSet>>;
 // brought gone.
 class s_PointsBeforeRead {
 public:
-    explicit s_PointsBeforeRead(const DataSetList& sets) {
+    explicit s_PointsBeforeRead(const InterpolationSetList& sets) {
         held_.reserve(sets.size());
         for (const auto& set : sets) held_.push_back({set->CountPoints(), set->PointFile()});
     }
-    void TakeBack(DataSetList& sets) const {
+    void TakeBack(InterpolationSetList& sets) const {
         if (sets.size() > held_.size())
             sets.erase(sets.begin() + static_cast<std::ptrdiff_t>(held_.size()), sets.end());
         for (std::size_t i = 0; i < sets.size(); ++i) {
