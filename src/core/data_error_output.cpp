@@ -30,6 +30,9 @@ struct MessageState {
     std::filesystem::path logPath;
     std::string logFailure;
     std::vector<std::string> firstMessage;
+    // The message being built ends the read, and the first that did.
+    bool endsTheRead = false;
+    std::vector<std::string> endingMessage;
     std::vector<std::string> readNotices;
     // The message being built is to be kept for the Data Errors window, and the messages kept.
     bool keepForDataErrors = false;
@@ -56,6 +59,7 @@ void Cpp_DataErrorOutput::Reset(std::FILE* file) {
     s.lines.clear();
     s.headerFlag = false;
     s.keepForDataErrors = false;
+    s.endsTheRead = false;
 }
 
 void Cpp_DataErrorOutput::SetPendingTitle(const std::string& title) {
@@ -125,6 +129,7 @@ void Cpp_DataErrorOutput::WriteToFile(std::FILE* file, int blankLinesBefore, int
 bool Cpp_DataErrorOutput::Output(int blankLinesBefore, int blankLinesAfter) {
     auto& s = Messages();
     if (s.firstMessage.empty()) s.firstMessage = s.lines;
+    if (s.endsTheRead && s.endingMessage.empty()) s.endingMessage = s.lines;
     // The echo writer's current file is restored afterwards, so a reader that raises a message
     // in the middle of its echo table keeps writing to the listing.
     std::FILE* previous = GetOutputFile();
@@ -283,10 +288,19 @@ void Cpp_DataErrorOutput::LogKeptReadMessages() {
 
 void Cpp_DataErrorOutput::ClearKeptReadMessages() { Messages().keptReadMessages.clear(); }
 
-void Cpp_DataErrorOutput::ClearFirstMessage() { Messages().firstMessage.clear(); }
+void Cpp_DataErrorOutput::ClearFirstMessage() {
+    Messages().firstMessage.clear();
+    Messages().endingMessage.clear();
+}
 
 const std::vector<std::string>& Cpp_DataErrorOutput::FirstMessage() {
     return Messages().firstMessage;
+}
+
+void Cpp_DataErrorOutput::MarkEndsTheRead() { Messages().endsTheRead = true; }
+
+const std::vector<std::string>& Cpp_DataErrorOutput::EndingMessage() {
+    return Messages().endingMessage;
 }
 
 void Cpp_DataErrorOutput::AddReadNotice(const std::string& text) {
@@ -302,6 +316,8 @@ void Cpp_DataErrorOutput::ClearReadNotices() { Messages().readNotices.clear(); }
 void Cpp_DataErrorOutput::ResetForTests() {
     auto& s = Messages();
     s.firstMessage.clear();
+    s.endsTheRead = false;
+    s.endingMessage.clear();
     s.readNotices.clear();
     s.keepForDataErrors = false;
     s.keptReadMessages.clear();

@@ -62,6 +62,12 @@ public:
     // failed read names it as the reason.
     static void ClearFirstMessage();
     static const std::vector<std::string>& FirstMessage();
+    // The message being built says why the read ended (a read the system refused, a line too
+    // long, a file without data), whatever warnings came before it: EndingMessage, the lines of
+    // the first such message output since ClearFirstMessage (empty when none was), is the reason
+    // a failed read names before the first message.
+    static void MarkEndsTheRead();
+    static const std::vector<std::string>& EndingMessage();
 
     // What a read changed of the data without failing (a text cut to what its block holds),
     // told to the user in one notice when the read ends: one text each, cleared as a read

@@ -1,7 +1,10 @@
 #include "core/file_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
 #include "core/text_exception.h"
@@ -199,6 +203,15 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
 
 namespace {
 
+// A pread made again where a signal interrupted it (EINTR), as the line readers make theirs.
+ssize_t PreadUninterrupted(int fd, void* data, std::size_t size, off_t at) {
+    ssize_t n = 0;
+    int interrupted = 0;
+    do n = ::pread(fd, data, size, at);
+    while (n < 0 && errno == EINTR && ++interrupted <= kInterruptedReadsInARow);
+    return n;
+}
+
 fs::path AbsoluteNormal(const fs::path& path) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(path, ec);
@@ -217,7 +230,7 @@ int HeldDescriptorFor(const fs::path& path, std::string* why) {
     if (fd < 0) return fd;
     ::lseek(fd, 0, SEEK_SET);
     char first = 0;
-    if (::pread(fd, &first, 1, 0) >= 0) return fd;
+    if (PreadUninterrupted(fd, &first, 1, 0) >= 0) return fd;
     const int own = platform::OpenRegularFileDescriptor(path);
     if (own < 0) return fd;
     ::close(fd);
@@ -242,7 +255,7 @@ std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
     if (fd < 0) return nullptr;
     static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
     unsigned char start[sizeof kByteOrderMark];
-    if (::pread(fd, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&
+    if (PreadUninterrupted(fd, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&
         std::memcmp(start, kByteOrderMark, sizeof start) == 0)
         ::lseek(fd, sizeof start, SEEK_SET);
     std::FILE* file = ::fdopen(fd, "r");
@@ -268,19 +281,42 @@ namespace {
 struct s_DebugLines {
     int fd = -1;
     std::string pending;
+    // The file's path, for the words of a refusal.
+    std::string path;
 };
 
-// All of size bytes by write(2), again after an interruption or a short write; false when the
-// file refuses them.
-bool WriteWhole(int fd, const char* data, std::size_t size) {
+// Whether a line the debug file refused was said this run (once only, whatever file the run
+// opens after it).
+std::atomic<bool> g_debugRefusalSaid{false};
+
+// All of size bytes by write(2), again after an interruption or a short write; 0, or the error
+// (-1 for a write that took nothing without one) when the file refuses them.
+int WriteWhole(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno != 0 ? errno : -1;
+        if (n == 0) return -1;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
+}
+
+// A line the debug file refused (error: as WriteWhole answers it): the first of the run says on
+// stderr that the file's lines are not kept, and why, as a refused opening does. The lines after
+// it are offered to the file all the same (a full disk may take them once there is room). No
+// memory is taken: the stream may be written as the memory runs out.
+void SayDebugLineRefused(const s_DebugLines& lines, int error) {
+    if (g_debugRefusalSaid.exchange(true)) return;
+    char text[PATH_MAX + 256];
+    const int length = std::snprintf(
+        text, sizeof text,
+        "dravonet: the debug file %s refused a line (%s); its lines are not kept.\n",
+        lines.path.c_str(), error > 0 ? std::strerror(error) : "the system gave no reason");
+    if (length > 0)
+        WriteWhole(STDERR_FILENO, text,
+                   std::min(static_cast<std::size_t>(length), sizeof text - 1));
 }
 
 ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
@@ -292,22 +328,25 @@ ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
     }
     const std::size_t ended =
         static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1;
-    bool written = true;
+    int refused = 0;
     if (lines.pending.empty()) {
-        written = WriteWhole(lines.fd, data, ended);
+        refused = WriteWhole(lines.fd, data, ended);
     } else {
         lines.pending.append(data, ended);
-        written = WriteWhole(lines.fd, lines.pending.data(), lines.pending.size());
+        refused = WriteWhole(lines.fd, lines.pending.data(), lines.pending.size());
     }
     lines.pending.assign(data + ended, size - ended);
-    return written ? static_cast<ssize_t>(size) : -1;
+    if (refused == 0) return static_cast<ssize_t>(size);
+    SayDebugLineRefused(lines, refused);
+    return -1;
 }
 
 int CloseDebugLines(void* cookie) {
     std::unique_ptr<s_DebugLines> lines(static_cast<s_DebugLines*>(cookie));
     // A last line that never ended goes out as it is.
     if (!lines->pending.empty())
-        WriteWhole(lines->fd, lines->pending.data(), lines->pending.size());
+        if (const int refused = WriteWhole(lines->fd, lines->pending.data(), lines->pending.size()))
+            SayDebugLineRefused(*lines, refused);
     return ::close(lines->fd);
 }
 
@@ -393,6 +432,7 @@ bool Cpp_FileIO::OpenDebugFile() {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto lines = std::make_unique<s_DebugLines>();
     lines->fd = fd;
+    lines->path = path.string();
     const cookie_io_functions_t calls{nullptr, WriteDebugLines, nullptr, CloseDebugLines};
     s.debug = ::fopencookie(lines.get(), "a", calls);
     if (s.debug == nullptr) {
@@ -536,5 +576,6 @@ void Cpp_FileIO::ResetForTests() {
     s.programDirectory.clear();
     CloseDebugFile();
     s.debugFailure.clear();
+    g_debugRefusalSaid = false;
 }
 const platform::StateReset g_fileIoReset(platform::ResetPhase::Core, &Cpp_FileIO::ResetForTests);

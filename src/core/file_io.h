@@ -91,12 +91,15 @@ public:
     // be locked within a moment (a lock refused, as on NFS without its lock service, or held) or
     // made, the lines go to the file as it is. False when the file cannot be opened for
     // appending (a file system that refuses appends, a name that is not a regular file: never
-    // waited on); DebugFileFailure then says so, as a sentence for stderr.
+    // waited on); DebugFileFailure then says so, as a sentence for stderr. A line the open file
+    // refuses (a full disk: ENOSPC; a mount that refuses appends: ESPIPE) is said on stderr by
+    // the stream itself, for the first refused line of the run only: "dravonet: the debug file
+    // PATH refused a line (REASON); its lines are not kept."
     static bool OpenDebugFile();
     static void CloseDebugFile();
     static std::FILE* DebugOutputFile();
     // The debug file's descriptor (-1 while none is open), for a writer that may only write(2):
-    // each of its lines by one write.
+    // each of its lines by one write; a line it refuses is the writer's to say or not.
     static int DebugFileDescriptor();
     // "the debug file PATH could not be opened for appending (REASON); its lines are not kept."
     // after an OpenDebugFile that failed so; empty otherwise.

@@ -5,6 +5,7 @@
 
 bool Cpp_InputFileMessages::LineTooLong1230(const std::string& start) {
     Cpp_DataErrorOutput::Begin(1230, 0);
+    Cpp_DataErrorOutput::MarkEndsTheRead();
     Cpp_DataErrorOutput::AddLine(
         "Input line longer than %zu characters: no line of input data is that long.",
         kLongestInputLine);
@@ -14,6 +15,7 @@ bool Cpp_InputFileMessages::LineTooLong1230(const std::string& start) {
 
 bool Cpp_InputFileMessages::NoData1240(bool empty) {
     Cpp_DataErrorOutput::Begin(1240, 0);
+    Cpp_DataErrorOutput::MarkEndsTheRead();
     Cpp_DataErrorOutput::AddString(empty ? "The input file is empty."
                                          : "The input file holds only comment lines.");
     Cpp_DataErrorOutput::AddString("There are no data to read.");
@@ -23,6 +25,7 @@ bool Cpp_InputFileMessages::NoData1240(bool empty) {
 bool Cpp_InputFileMessages::NotRead1260(const std::filesystem::path& file,
                                         const std::string& reason) {
     Cpp_DataErrorOutput::Begin(1260, 0);
+    Cpp_DataErrorOutput::MarkEndsTheRead();
     Cpp_DataErrorOutput::AddString(FileNotReadText(file, reason));
     return Cpp_DataErrorOutput::Finish();
 }

@@ -2,7 +2,8 @@
 // The numbered messages about the input file as a whole (1230, 1240 and 1260, beside the
 // command-word message 1200): a file that holds no data, a line longer than any the format can
 // hold, and a file that the system would not let the read have. Each goes to the current message
-// file (the listing while a file is read) and returns true.
+// file (the listing while a file is read), is the reason a failed read names (whatever warnings
+// came before it: Cpp_DataErrorOutput::EndingMessage) and returns true.
 
 #include <filesystem>
 #include <string>

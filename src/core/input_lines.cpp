@@ -70,6 +70,18 @@ void ReplaceControlCharacters(std::string& line) {
     throw Exc_InputLineTooLong();
 }
 
+// Whether the file's last read failed only because a signal interrupted it (EINTR), for at most
+// kInterruptedReadsInARow times in a row without a byte taken (inARow counts them; progressed:
+// the read took bytes before it was interrupted): its error flag is then cleared, so that the
+// read is made again.
+bool ClearedInterruption(std::FILE* file, bool progressed, int& inARow) {
+    if (!ferror_unlocked(file) || errno != EINTR) return false;
+    if (progressed) inARow = 0;
+    if (++inARow > kInterruptedReadsInARow) return false;
+    clearerr_unlocked(file);
+    return true;
+}
+
 // Reads one line into line (without "\n" and a "\r" before it). Returns false at end of file
 // when nothing was read. A line longer than kLongestInputLine is refused before it is held
 // whole, so a stream without line ends never fills the memory.
@@ -83,14 +95,28 @@ bool ReadRawLine(std::FILE* file, std::string& line) {
     // the closing one even when the line holds NUL bytes of its own.
     char chunk[256];
     bool read = false;
+    int interrupted = 0;
     for (;;) {
         std::memset(chunk, '\n', sizeof chunk);
         if (fgets_unlocked(chunk, sizeof chunk, file) == nullptr) {
+            // Where a signal interrupted the read that refilled the stream's buffer, the C
+            // library's fgets leaves what it took of the buffer before it in the room, unended:
+            // the room up to its first line end (one of the filling, since a line end of the
+            // file would have ended the piece).
+            const auto* taken = static_cast<const char*>(std::memchr(chunk, '\n', sizeof chunk));
+            const auto n = taken != nullptr ? static_cast<std::size_t>(taken - chunk) : 0;
+            if (ClearedInterruption(file, n > 0, interrupted)) {
+                line.append(chunk, n);
+                read = read || n > 0;
+                if (line.size() > kLongestInputLine) RefuseLongLine(line);
+                continue;
+            }
             // A read the system refused is no end of the file.
             ThrowWhenReadFailed(file);
             break;
         }
         read = true;
+        interrupted = 0;
         const auto* end = static_cast<const char*>(memrchr(chunk, '\0', sizeof chunk));
         const auto n = static_cast<std::size_t>(end - chunk);
         const bool complete = n > 0 && chunk[n - 1] == '\n';
@@ -158,6 +184,18 @@ void ThrowWhenReadFailed(std::FILE* file) {
     if (file == nullptr || !ferror_unlocked(file)) return;
     const int error = errno;
     throw Exc_InputFileUnreadable(error != 0 ? std::strerror(error) : "the system gave no reason");
+}
+
+std::size_t ReadUninterrupted(std::FILE* file, void* data, std::size_t size) {
+    auto* const bytes = static_cast<char*>(data);
+    std::size_t got = 0;
+    int interrupted = 0;
+    while (got < size) {
+        const std::size_t n = std::fread(bytes + got, 1, size - got, file);
+        got += n;
+        if (got == size || !ClearedInterruption(file, n > 0, interrupted)) break;
+    }
+    return got;
 }
 
 bool ReadPhysicalLine(std::FILE* file, std::string& line) { return ReadRawLine(file, line); }
@@ -390,8 +428,8 @@ long LineNumberEndingAt(std::FILE* file, long end) {
     bool lastEnded = false;
     char buffer[1 << 16];
     for (long left = end; left > 0;) {
-        const std::size_t n = std::fread(
-            buffer, 1, static_cast<std::size_t>(std::min<long>(left, sizeof buffer)), file);
+        const std::size_t n = ReadUninterrupted(
+            file, buffer, static_cast<std::size_t>(std::min<long>(left, sizeof buffer)));
         if (n == 0) break;
         lines += std::count(buffer, buffer + n, '\n');
         lastEnded = buffer[n - 1] == '\n';

@@ -18,7 +18,9 @@
 //   then Exc_InputLineTooLong is thrown out of the line reader, so the read stops.
 // - A read that the system refuses (a disk's bad sector, a share that refuses the descriptor) is
 //   never taken for the file's end: Exc_InputFileUnreadable is thrown out of the line reader with
-//   the system's reason, and whoever knows the file says that it could not be read.
+//   the system's reason, and whoever knows the file says that it could not be read. A read that a
+//   signal interrupted (EINTR, as a mount's reads may be) is no refusal: it is made again, and
+//   nothing of the line is lost.
 // - Comment lines ("//" or "/*" after leading blanks; blanks only, a tab makes it an ordinary
 //   line) are skipped wherever a line is read by ReadNextLine / ReadNextLineCopy / ReadNumberLine.
 // - Lines handed out by ReadNextLine and ReadNextLineCopy always end in exactly one "\n" (also the
@@ -76,6 +78,15 @@ std::string FileNotReadText(const std::filesystem::path& file, const std::string
 // Throws Exc_InputFileUnreadable when the file's last read was refused (its error flag is set),
 // with errno's words: for a reader that reads by fread, whose short count means either.
 void ThrowWhenReadFailed(std::FILE* file);
+
+// The reads a signal may interrupt in a row (EINTR) before the read is taken for refused: a file
+// system that answers every read so must not hold the reader for ever.
+inline constexpr int kInterruptedReadsInARow = 100;
+
+// Up to size bytes of the file by fread, made again where a signal interrupted the read (EINTR):
+// fewer only at the file's end or where the system refused the read (the file's error flag is
+// then set: ThrowWhenReadFailed tells).
+std::size_t ReadUninterrupted(std::FILE* file, void* data, std::size_t size);
 
 // Reads one physical line without its line end ("\r\n" or "\n"); false at end of file.
 // Nothing is skipped or changed. Used by readers that need lines exactly as written.

@@ -67,7 +67,7 @@ std::vector<std::string> LastLinesOf(const fs::path& listing) {
     };
     try {
         char chunk[1 << 16];
-        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;)
+        for (std::size_t n; (n = ReadUninterrupted(in.get(), chunk, sizeof chunk)) > 0;)
             for (const char *at = chunk, *end = chunk + n; at < end;) {
                 const auto* lineEnd = static_cast<const char*>(
                     std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
@@ -84,10 +84,12 @@ std::vector<std::string> LastLinesOf(const fs::path& listing) {
     return lines;
 }
 
-// Why a read failed, as the box says it: the first numbered message of the read, else the last
-// two lines the listing received.
+// Why a read failed, as the box says it: the message that ended the read (a read the system
+// refused, 1260, even after a warning), else the first numbered message of the read, else the
+// last two lines the listing received.
 std::string FailureReason(const fs::path& listing) {
-    std::vector<std::string> lines = Cpp_DataErrorOutput::FirstMessage();
+    std::vector<std::string> lines = Cpp_DataErrorOutput::EndingMessage();
+    if (lines.empty()) lines = Cpp_DataErrorOutput::FirstMessage();
     if (lines.empty()) lines = LastLinesOf(listing);
     std::string reason;
     for (const std::string& line : lines) {

@@ -224,7 +224,7 @@ public:
         bool skipped = false;
         for (;;) {
             if (block_.size() < held + want) block_.resize(held + want);
-            const std::size_t got = std::fread(block_.data() + held, 1, want, input);
+            const std::size_t got = ReadUninterrupted(input, block_.data() + held, want);
             ThrowWhenReadFailed(input);
             held += got;
             const char* const begin = block_.data();

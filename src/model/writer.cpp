@@ -15,6 +15,7 @@
 #include "core/digest.h"
 #include "core/exact_numbers.h"
 #include "core/file_io.h"
+#include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/safe_output_file.h"
 #include "core/text_formats.h"
@@ -93,11 +94,12 @@ Cpp_HeldText WrittenText(const std::function<bool(std::FILE*)>& writer, long& si
     return size < 0 ? nullptr : std::move(held);
 }
 
-// Copies held text into file, a chunk at a time; false when it could not be read.
+// Copies held text into file, a chunk at a time (a read a signal interrupted made again); false
+// when it could not be read.
 bool CopyHeldText(std::FILE* held, std::FILE* file) {
     char chunk[1 << 16];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, held)) > 0) std::fwrite(chunk, 1, n, file);
+    while ((n = ReadUninterrupted(held, chunk, sizeof chunk)) > 0) std::fwrite(chunk, 1, n, file);
     return !std::ferror(held);
 }
 

@@ -597,10 +597,10 @@ private:
     // position of file; -1 none) or the first line left after the points' end (0 none).
     void ReportPointFile(const std::string& fileName, long points, std::FILE* file, long badLineEnd,
                          long lineLeft) const;
-    // A point file whose read the system refused after points points: message 1260 names it with
-    // the system's reason, and its report says so too. False, as for any reading error.
-    bool PointFileNotRead(const std::string& fileName, long points,
-                          const std::string& reason) const;
+    // A point file whose read the system refused (the points it brought already taken back):
+    // message 1260 names it with the system's reason, and its report says so too, with no point
+    // read. False, as for any reading error.
+    bool PointFileNotRead(const std::string& fileName, const std::string& reason) const;
     // skipImported: points read by the import after opening are left to their file. asHeld: the
     // points are read where they are held (ForEachHeldPoint), no point list made again; only
     // while the document's exact numbers are written.

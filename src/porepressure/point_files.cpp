@@ -7,15 +7,18 @@
 // a blank line where a kind line is expected or by the end of the file.
 //
 // Each reading says on the status line how many points it took from which file, and names the
-// first line it could not read and why (the reading message, shown as the read's others are).
+// first line it could not read and why (the reading message, shown as the read's others are). A
+// file whose read the system refuses, even part way, brings none of its points.
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
@@ -36,6 +39,39 @@ namespace {
 
 struct PointFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using InterpolationSetList = std::vector<std::unique_ptr<Cpp_InterpolationDataSet>>;
+
+// What the data sets held before a point file was read: their number (the read adds its new ones
+// after them), and each one's count of points (the read appends its points) and the file its
+// points came from (the read names its own). TakeBack leaves them as they were, all that the file
+// brought gone.
+class s_PointsBeforeRead {
+public:
+    explicit s_PointsBeforeRead(const InterpolationSetList& sets) {
+        held_.reserve(sets.size());
+        for (const auto& set : sets) held_.push_back({set->CountPoints(), set->PointFile()});
+    }
+    void TakeBack(InterpolationSetList& sets) const {
+        if (sets.size() > held_.size())
+            sets.erase(sets.begin() + static_cast<std::ptrdiff_t>(held_.size()), sets.end());
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            Cpp_InterpolationDataSet& set = *sets[i];
+            if (set.CountPoints() > held_[i].points) {
+                std::vector<Cpp_InterpolationPoint>& points = set.EditablePoints();
+                points.erase(points.begin() + held_[i].points, points.end());
+            }
+            if (set.PointFile() != held_[i].file) set.SetPointFile(held_[i].file);
+        }
+    }
+
+private:
+    struct s_Held {
+        int points;
+        std::filesystem::path file;
+    };
+    std::vector<s_Held> held_;
 };
 
 const char* const kInputAssigned = "Input    Assigned";
@@ -98,7 +134,7 @@ long PointLinesAhead(std::FILE* file) {
     char buffer[1 << 16];
     bool done = false;
     while (!done) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
+        const std::size_t n = ReadUninterrupted(file, buffer, sizeof buffer);
         ThrowWhenReadFailed(file);
         if (n == 0) break;
         // The blanks at the start of a line are looked at one by one; once a line holds
@@ -472,13 +508,12 @@ void Cpp_InterpolationData::ReportPointFile(const std::string& fileName, long po
     AddReport(text);
 }
 
-bool Cpp_InterpolationData::PointFileNotRead(const std::string& fileName, long points,
+bool Cpp_InterpolationData::PointFileNotRead(const std::string& fileName,
                                              const std::string& reason) const {
     const std::filesystem::path file = PointFilePath(fileName);
     Cpp_InputFileMessages::NotRead1260(file, reason);
-    AddReport(FormatText("Stage %d: %ld interpolation point%s read from ", stage_, points,
-                         points == 1 ? "" : "s") +
-              fileName + ".  " + FileNotReadText(file, reason));
+    AddReport(FormatText("Stage %d: 0 interpolation points read from ", stage_) + fileName + ".  " +
+              FileNotReadText(file, reason));
     return false;
 }
 
@@ -506,10 +541,13 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
     const std::filesystem::path pointFile = PointFilePath(used);
     long running = 0;
     return NamingPointFile(pointFile, [&] {
+        // A file that cannot be read whole brings none of its points.
+        const s_PointsBeforeRead before(sets_);
         try {
             return ReadSeepagePoints(seepw, used, file, echoFlag, running);
         } catch (const Exc_InputFileUnreadable& e) {
-            return PointFileNotRead(used, running, e.Reason());
+            before.TakeBack(sets_);
+            return PointFileNotRead(used, e.Reason());
         }
     });
 }
@@ -611,6 +649,8 @@ bool Cpp_InterpolationData::ReadNamedFile(std::FILE* file, bool echoFlag, Sectio
                                           const std::string& fileName, int onlyKind) {
     return NamingPointFile(PointFilePath(fileName), [&] {
         const long before = CountAllPoints();
+        // A file that cannot be read whole brings none of its points.
+        const s_PointsBeforeRead held(sets_);
         long lineEnd = -1;
         try {
             const bool ok =
@@ -619,7 +659,8 @@ bool Cpp_InterpolationData::ReadNamedFile(std::FILE* file, bool echoFlag, Sectio
                             ok ? FirstLineLeft(file) : 0);
             return ok;
         } catch (const Exc_InputFileUnreadable& e) {
-            return PointFileNotRead(fileName, CountAllPoints() - before, e.Reason());
+            held.TakeBack(sets_);
+            return PointFileNotRead(fileName, e.Reason());
         }
     });
 }

@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "core/file_io.h"
 #include "core/format_text.h"
+#include "core/input_lines.h"
 #include "core/units.h"
 #include "model/data_sets.h"
 #include "porepressure/interpolation_data.h"
@@ -240,6 +241,74 @@ TEST_F(FailedOpen, ARefusedReadSaysThatTheFileCouldNotBeReadAndKeepsTheProblem) 
         EXPECT_EQ(Written(), before);
         for (const auto& [name, text] : files)
             EXPECT_EQ(testsupport::ReadFile(dir.Path() / name), text) << name;
+    }
+}
+
+// Regression: a file whose read gave a warning (the units line without its units: 1250) and was
+// then refused by the system further on had the warning quoted in the failure box, and message
+// 1260 stood only in the listing. The box names the message that ended the read, whatever
+// warnings came before it: 1260 for a refused read of the file or of a file it names, 1230 for a
+// line longer than any of the format.
+TEST_F(FailedOpen, TheBoxNamesTheMessageThatEndedTheReadAfterAWarning) {
+    OpenExample("layered_embankment.preinput-kliven");
+    frame.Doc().SetModifiedFlag(true);
+    const std::string start = "OTHer units\nHEAding follows -\nUnits of the settings\n\n";
+    const std::string material =
+        "MATerial property data follow -\n     1 Fill\n          125.0000 = unit weight\n"
+        "          Very Strong\n\n";
+    const std::string profile =
+        "PROfile line data follow -\n     1     1 Fill\n 0 40\n 100 40\n\n\n";
+    const std::map<std::string, std::string> files = {
+        {"slope.preinput-kliven", start + profile + material + "NO compute\n"},
+        {"points.dat", "Pressure values\n0 30 62.4\n100 30 62.4\n50 10 1200\n"},
+        {"naming.preinput-kliven",
+         start + profile + material + "INTerpolation data follow -\nFILE points.dat\nNO compute\n"},
+        {"lines.prl", "1 1 Fill\n0 40\n100 40\n\n\n"},
+        {"separate.preinput-kliven",
+         start + "PROfile line data follow -\nFILE lines.prl\n" + material + "NO compute\n"},
+        {"long.preinput-kliven", start + std::string(kLongestInputLine + 10, 'x') + "\n"},
+    };
+    for (const auto& [name, text] : files) testsupport::WriteFile(dir.Path() / name, text);
+    const std::string listingBox =
+        "Unable to read input data.  Check output file for details.  Output file is named: ";
+    const auto notRead = [this](const std::string& name) {
+        return "KLIVEN ERROR NUMBER 1260\nThe file " + (dir.Path() / name).string() +
+               " could not be read (Input/output error).";
+    };
+    const struct Case {
+        std::string document;
+        std::string refused;  // none: empty
+        long refusedFrom;
+        std::string box;
+    } cases[] = {
+        {"slope.preinput-kliven", "slope.preinput-kliven", long(start.size()),
+         listingBox + "slope.preoutput-kliven\n\n" + notRead("slope.preinput-kliven")},
+        {"naming.preinput-kliven", "points.dat", 0,
+         listingBox + "naming.preoutput-kliven\n\n" + notRead("points.dat")},
+        {"separate.preinput-kliven", "lines.prl", 0,
+         listingBox + "separate.preoutput-kliven\n\n" + notRead("lines.prl")},
+        {"long.preinput-kliven", "", 0,
+         listingBox +
+             "long.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1230\nInput line longer than "
+             "1048576 characters: no line of input data is that long.\nThe line begins: " +
+             std::string(60, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No};  // keep the changes unsaved
+        {
+            testsupport::InterposedFileCalls calls;
+            if (!c.refused.empty()) calls.RefuseReadsOf(dir.Path() / c.refused, EIO, c.refusedFrom);
+            EXPECT_FALSE(frame.FileOpen(dir.Path() / c.document));
+            EXPECT_EQ(calls.RefusedReads() > 0, !c.refused.empty());
+        }
+        const std::string listing = testsupport::ReadFile(
+            dir.Path() / fs::path(c.document).replace_extension(".preoutput-kliven"));
+        EXPECT_NE(listing.find("KLIVEN WARNING NUMBER 1250\n"), std::string::npos) << listing;
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
+        EXPECT_EQ(fakes.messageBoxes.requests[1].text, c.box);
+        EXPECT_EQ(frame.Doc().PathName(), example);
     }
 }
 

@@ -239,6 +239,43 @@ TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) 
     }
 }
 
+// Regression: where the data folder is full (ENOSPC) or the file system refuses appends to the
+// file once open (ESPIPE: rclone without its cache), every line of the debug file was lost and
+// nothing said so. The first refused line of a run says on stderr that the file's lines are not
+// kept, and why, in the words of a refused opening; once only, however many lines follow, in
+// this file or the next one the run opens.
+TEST_F(DebugFileTest, AFileThatRefusesItsLinesSaysSoOnStderrOnce) {
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {{ENOSPC, "No space left on device"}, {ESPIPE, "Illegal seek"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        fs::remove(File());
+        const fs::path said = dir_.Path() / "stderr";
+        const std::string stderrText = InAChildWithin(30, [&]() -> std::string {
+            const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (out < 0 || ::dup2(out, STDERR_FILENO) < 0) return "no stderr";
+            testsupport::InterposedFileCalls calls;
+            for (int opening = 1; opening <= 2; ++opening) {
+                if (!Cpp_FileIO::OpenDebugFile()) return "not opened";
+                calls.RefuseWritesTo(Cpp_FileIO::DebugFileDescriptor(), c.error);
+                std::FILE* debug = Cpp_FileIO::DebugOutputFile();
+                std::fprintf(debug, "Opening %d's first line.\n", opening);
+                std::fprintf(debug, "Opening %d's line %s.\n", opening,
+                             std::string(70000, 'z').c_str());
+                std::fflush(debug);
+                std::fprintf(debug, "Opening %d's line that never ends.", opening);
+                Cpp_FileIO::CloseDebugFile();
+            }
+            return testsupport::ReadFile(said);
+        });
+        EXPECT_EQ(stderrText, "dravonet: the debug file " + File().string() + " refused a line (" +
+                                  c.reason + "); its lines are not kept.\n");
+        EXPECT_EQ(testsupport::ReadFile(File()), "");
+    }
+}
+
 // Regression: a line longer than the stream's buffer went out in several writes, and another
 // instance's line could land inside it. Instances writing long lines together each keep every
 // line whole.

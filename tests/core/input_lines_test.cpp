@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -15,7 +16,11 @@
 #include <stdio.h>
 
 #include "core/data_error_output.h"
+#include "core/echo_writer.h"
+#include "core/file_io.h"
 #include "core/text_files.h"
+#include "support/interposed_file_calls.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -343,6 +348,143 @@ TEST(InputLines, AReadThatTheSystemRefusesIsNoEndOfTheFile) {
                       "The file /data/slope.preinput-kliven could not be read (Input/output "
                       "error).");
         }
+    }
+}
+
+// A stream that gives its text piece bytes a read, each read first interrupted by a signal
+// (EINTR) interruptions times, as a mount's reads may be. Its reads are the C library's own: its
+// fgets hands out nothing of what it took of a line when the read that refills the stream's
+// buffer is interrupted.
+class InterruptedReads {
+public:
+    InterruptedReads(std::string text, std::size_t piece, int interruptions)
+        : text_(std::move(text)), piece_(piece), interruptions_(interruptions),
+          left_(interruptions) {
+        const cookie_io_functions_t calls{&InterruptedReads::Read, nullptr, nullptr, nullptr};
+        file_ = ::fopencookie(this, "r", calls);
+    }
+    ~InterruptedReads() { std::fclose(file_); }
+    InterruptedReads(const InterruptedReads&) = delete;
+    InterruptedReads& operator=(const InterruptedReads&) = delete;
+    std::FILE* get() const { return file_; }
+
+private:
+    static ssize_t Read(void* cookie, char* buffer, std::size_t size) {
+        auto& self = *static_cast<InterruptedReads*>(cookie);
+        if (self.left_ > 0) {
+            --self.left_;
+            errno = EINTR;
+            return -1;
+        }
+        self.left_ = self.interruptions_;
+        const std::size_t n = std::min({size, self.piece_, self.text_.size() - self.given_});
+        std::memcpy(buffer, self.text_.data() + self.given_, n);
+        self.given_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    std::string text_;
+    std::size_t piece_;
+    int interruptions_;
+    int left_;
+    std::size_t given_ = 0;
+    std::FILE* file_ = nullptr;
+};
+
+// The text of lines longer than a piece of the line reader, a comment line and a last line
+// without its line end, as each reader takes it.
+const std::string kInterruptedText = "PROfile line data follow -\n" + std::string(300, 'x') +
+                                     "\n12 5\n// a note\n" + std::string(700, 'y') + " 7\nlast";
+
+std::string PhysicalLines(std::FILE* file) {
+    std::string text;
+    for (std::string line; ReadPhysicalLine(file, line);) text += line + "\n";
+    return text;
+}
+
+std::string NextLines(std::FILE* file) {
+    std::string text;
+    for (std::string line; ReadNextLine(file, line);) text += line;
+    return text;
+}
+
+std::string Bytes(std::FILE* file) {
+    std::string text;
+    char chunk[64];
+    for (std::size_t n; (n = ReadUninterrupted(file, chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, n);
+        if (n < sizeof chunk) break;
+    }
+    ThrowWhenReadFailed(file);
+    return text;
+}
+
+// Regression: a read that a signal interrupted (EINTR) was taken for one the system refused: the
+// file "could not be read (Interrupted system call)". It is read again: every reader takes the
+// whole text, however often and wherever its reads are interrupted, what fgets took of a line
+// before an interrupted read included, and nothing is said.
+TEST(InputLines, AReadThatASignalInterruptedIsMadeAgain) {
+    const struct {
+        const char* name;
+        std::string (*read)(std::FILE*);
+        std::string text;
+    } readers[] = {
+        {"physical lines", PhysicalLines, kInterruptedText + "\n"},
+        {"lines", NextLines,
+         "PROfile line data follow -\n" + std::string(300, 'x') + "\n12 5\n" +
+             std::string(700, 'y') + " 7\nlast\n"},
+        {"bytes", Bytes, kInterruptedText},
+    };
+    for (const auto& reader : readers)
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{100}})
+            for (const int interruptions : {1, 3, kInterruptedReadsInARow}) {
+                SCOPED_TRACE(std::string(reader.name) + ", pieces of " + std::to_string(piece) +
+                             ", " + std::to_string(interruptions) + " interruptions a read");
+                OutputText listing;
+                SetOutputFile(listing.get());
+                Cpp_DataErrorOutput::SetErrorFile(listing.get());
+                InterruptedReads in(kInterruptedText, piece, interruptions);
+                EXPECT_EQ(reader.read(in.get()), reader.text);
+                SetOutputFile(nullptr);
+                Cpp_DataErrorOutput::ResetForTests();
+                EXPECT_EQ(listing.Text(), "");
+            }
+}
+
+// A file system that answers every read so does not hold the reader for ever: past the
+// interruptions a read may have in a row, the read is refused with the system's words.
+TEST(InputLines, AReadInterruptedTimeAfterTimeIsRefused) {
+    for (const auto read : {PhysicalLines, NextLines, Bytes}) {
+        InterruptedReads in("12 5\n", 5, kInterruptedReadsInARow + 1);
+        try {
+            read(in.get());
+            ADD_FAILURE() << "no exception";
+        } catch (const Exc_InputFileUnreadable& e) {
+            EXPECT_EQ(e.Text("/data/slope.preinput-kliven"),
+                      "The file /data/slope.preinput-kliven could not be read (Interrupted system "
+                      "call).");
+        }
+    }
+}
+
+// The same through the calls the program reads a document with: the pread that looks for a byte
+// order mark, and the stream's reads further on.
+TEST(InputLines, AFileWhoseReadsASignalInterruptsIsReadWhole) {
+    testsupport::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "slope.preinput-kliven";
+    testsupport::WriteFile(file, "\xEF\xBB\xBF" + kInterruptedText);
+    const struct {
+        int times;
+        long from;
+    } cases[] = {{1, 0}, {4, 0}, {1, 40}, {6, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.times) + " from byte " + std::to_string(c.from));
+        testsupport::InterposedFileCalls calls;
+        calls.InterruptReadsOf(file, c.times, c.from);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(Cpp_FileIO::OpenRegularFile(file),
+                                                                 &std::fclose);
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(PhysicalLines(in.get()), kInterruptedText + "\n");
+        EXPECT_EQ(calls.InterruptedReads(), c.times);
     }
 }
 

@@ -524,6 +524,75 @@ TEST_F(InterpolationTest, AFileWhoseReadIsRefusedLeavesTheStageWrittenAsThePoint
                        "            0.000000      10.000000          700.0         2\n\n\n");
 }
 
+// Regression: a GMS/SEEP2D or SEEP/W file that the import after an opening read in part, its read
+// refused by the system further on, said so (message 1260) and kept the points read before the
+// refusal, a generic file those of its kind sections before it. A point file that cannot be read
+// whole brings none of its points: the data sets, their points and the files they came from are
+// as before the import, and the status line says that no point was read.
+TEST_F(InterpolationTest, APointFileRefusedPartWayBringsNoneOfItsPoints) {
+    const auto held = [](const Cpp_InterpolationData& d) {
+        std::string text;
+        for (const auto& set : d.DataSets()) {
+            text += FormatText("kind %d material %d from '%s':", set->Kind(), set->Material(),
+                               set->PointFile().c_str());
+            for (const auto& p : set->Points())
+                text += FormatText(" (%g, %g, %g)", p.X(), p.Y(), p.Value());
+            text += "\n";
+        }
+        return text;
+    };
+    const std::string seep2dStart = "h\nh\n20 0 10 0\n30 0 20 0\n40 0 30 4\n";
+    const std::string seepwStart = "h\nh\n1 20 0 10\n2 30 0 20\n";
+    const std::string genericStart = "Pressure values\n20 0 10\n30 0 20 0 40 0 30 4\n\n";
+    const struct {
+        const char* name;
+        int source;
+        std::string text;
+        long refusedFrom;
+    } cases[] = {
+        {"mesh.upp", 2, seep2dStart + "50 0 40 0\n60 0 50 4\n", long(seep2dStart.size())},
+        {"seepw.txt", 3, seepwStart + "3 50 0 40\n", long(seepwStart.size())},
+        {"points.dat", 1, genericStart + "Strength values\n20 0 5\n30 0 6\n\n",
+         long(genericStart.size())},
+    };
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = dir.Path() / c.name;
+        testsupport::WriteFile(file, c.text);
+        Cpp_InterpolationData d;
+        d.SetStage(1);
+        ASSERT_TRUE(Read("P\n0 0 1000\n100 0 1250\n0 50 400\n\nS\n0 0 5\n10 0 6\n0 10 7\n\n\n", d));
+        std::FILE* records =
+            FileWith(FormatText("%d = import pressures from file\n", c.source) + file.string() +
+                     "\n1 = import pressures to preprocessor\n"
+                     "0 = do NOT import r-sub-u values from file\n"
+                     "0 = do NOT import strength values from file\n");
+        ASSERT_TRUE(d.CheckExternalFileSources(records));
+        std::fclose(records);
+        const std::string before = held(d);
+        Cpp_DataErrorOutput::ClearFirstMessage();
+        Cpp_InterpolationData::BeginPointFileReports();
+        fakes.statusLine.text.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        int refused = 0;
+        {
+            testsupport::InterposedFileCalls calls;
+            calls.RefuseReadsOf(file, EIO, c.refusedFrom);
+            EXPECT_FALSE(d.ImportExternalFiles(listing));
+            refused = calls.RefusedReads();
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(held(d), before);
+        const std::string notRead =
+            "The file " + file.string() + " could not be read (Input/output error).";
+        EXPECT_EQ(Cpp_DataErrorOutput::FirstMessage(),
+                  (std::vector<std::string>{"KLIVEN ERROR NUMBER 1260", notRead}));
+        EXPECT_EQ(fakes.statusLine.text,
+                  "Stage 1: 0 interpolation points read from " + file.string() + ".  " + notRead);
+    }
+}
+
 // Regression: c/p and unit-weight points read from a file named on the block reached neither the
 // document nor a file reference the document keeps, and were lost on saving.
 TEST_F(InterpolationTest, TheDocumentKeepsKindsReadFromAFileThatNoRecordNames) {

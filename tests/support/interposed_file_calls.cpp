@@ -108,7 +108,16 @@ constinit std::atomic<int> g_countedWrites{-1};
 // named g_unreadableFile answers (0: they pass through).
 constinit std::atomic<int> g_writableReadError{0};
 constinit std::atomic<int> g_unreadableError{0};
+constinit std::atomic<long> g_unreadableFrom{0};
 constinit char g_unreadableFile[4096]{};
+// The reads still to be interrupted of the file named g_interruptedFile, from the byte
+// g_interruptedFrom on.
+constinit std::atomic<int> g_interruptionsLeft{0};
+constinit std::atomic<long> g_interruptedFrom{0};
+constinit char g_interruptedFile[4096]{};
+// The descriptor whose writes are refused (none: -1), and with what.
+constinit std::atomic<int> g_refusedWrites{-1};
+constinit std::atomic<int> g_writeError{0};
 // The files made by an exclusive create while a test plays a file system that writes a file out
 // once it is let go: free, being noted, open (their descriptor) or let go empty, with their path.
 constexpr int kLateFileFree = 0;
@@ -138,6 +147,7 @@ constinit std::atomic<int> g_linkCalls{0};
 constinit std::atomic<int> g_renameCalls{0};
 constinit std::atomic<int> g_writeCalls{0};
 constinit std::atomic<int> g_refusedReads{0};
+constinit std::atomic<int> g_interruptedReads{0};
 
 bool FlagsMatch(const std::atomic<unsigned>& set, unsigned flags) {
     const unsigned wanted = set.load();
@@ -167,6 +177,11 @@ void PassEveryCallThrough() {
     g_countedWrites = -1;
     g_writableReadError = 0;
     g_unreadableError = 0;
+    g_unreadableFrom = 0;
+    g_interruptionsLeft = 0;
+    g_interruptedFrom = 0;
+    g_refusedWrites = -1;
+    g_writeError = 0;
     g_writeOutWhenLetGo = false;
     for (LateFile& late : g_lateFiles) late.state = kLateFileFree;
 }
@@ -199,8 +214,30 @@ int Failed(int error) {
     return -1;
 }
 
-// The error that a read through fd answers as a test set it, or 0 (it passes through). Counted.
-int RefusedRead(int fd) {
+// Whether fd is open on the file that path names now.
+bool OnFile(int fd, const char* path) {
+    struct stat named {};
+    struct stat opened {};
+    return Library(g_libraryStat, "stat")(path, &named) == 0 && ::fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// The position a read through fd starts at: the descriptor's offset (0 where it has none).
+long DescriptorPosition(int fd) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    return at < 0 ? 0 : static_cast<long>(at);
+}
+
+// The position a stream's read starts at (0 where it has none).
+long StreamPosition(FILE* stream) {
+    const off_t at = ::ftello(stream);
+    return at < 0 ? 0 : static_cast<long>(at);
+}
+
+// The error that a read through fd answers as a test set it, or 0 (it passes through); at(), the
+// position the read starts at. Counted.
+template <typename Position>
+int RefusedRead(int fd, const Position& at) {
     if (fd < 0) return 0;
     int error = 0;
     if (const int writable = g_writableReadError.load(); writable != 0) {
@@ -210,27 +247,68 @@ int RefusedRead(int fd) {
             S_ISREG(opened.st_mode))
             error = writable;
     }
-    if (const int unreadable = g_unreadableError.load(); error == 0 && unreadable != 0) {
-        struct stat named {};
-        struct stat opened {};
-        if (Library(g_libraryStat, "stat")(g_unreadableFile, &named) == 0 &&
-            ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
-            named.st_ino == opened.st_ino)
-            error = unreadable;
-    }
+    if (const int unreadable = g_unreadableError.load(); error == 0 && unreadable != 0 &&
+                                                         OnFile(fd, g_unreadableFile) &&
+                                                         at() >= g_unreadableFrom.load())
+        error = unreadable;
     if (error != 0) g_refusedReads.fetch_add(1);
     return error;
 }
 
-// A stream's read refused: its error flag is set, as a failed read(2) of the C library's own sets
-// it, so that ferror tells.
+// Whether a read through fd is to be interrupted as a test set it; at(), the position the read
+// starts at. Counted.
+template <typename Position>
+bool InterruptedRead(int fd, const Position& at) {
+    if (fd < 0 || g_interruptionsLeft.load() <= 0 || !OnFile(fd, g_interruptedFile) ||
+        at() < g_interruptedFrom.load() || g_interruptionsLeft.fetch_sub(1) <= 0)
+        return false;
+    g_interruptedReads.fetch_add(1);
+    return true;
+}
+
+// The error flag of a stream whose read failed with error set, as a failed read(2) of the C
+// library's own sets it, so that ferror tells.
+void FailStream(FILE* stream, int error) {
+    stream->_flags |= _IO_ERR_SEEN;
+    errno = error;
+}
+
+// A stream's read refused (its error flag set): the error, or 0.
 int RefusedStreamRead(FILE* stream) {
-    const int error = stream != nullptr ? RefusedRead(::fileno(stream)) : 0;
-    if (error != 0) {
-        stream->_flags |= _IO_ERR_SEEN;
-        errno = error;
-    }
+    const int error = stream != nullptr ? RefusedRead(::fileno(stream),
+                                                      [stream] { return StreamPosition(stream); })
+                                        : 0;
+    if (error != 0) FailStream(stream, error);
     return error;
+}
+
+// Whether a stream's read is to be interrupted.
+bool InterruptedStreamRead(FILE* stream) {
+    return stream != nullptr &&
+           InterruptedRead(::fileno(stream), [stream] { return StreamPosition(stream); });
+}
+
+// An interrupted fgets: it takes part of the line into text (half its room at most, never the
+// line's end) and fails.
+char* InterruptedFgets(char* text, int size, FILE* stream) {
+    for (int taken = 0; taken < (size - 1) / 2; ++taken) {
+        const int c = getc_unlocked(stream);
+        if (c == EOF) break;
+        if (c == '\n') {
+            ::ungetc(c, stream);
+            break;
+        }
+        text[taken] = static_cast<char>(c);
+    }
+    FailStream(stream, EINTR);
+    return nullptr;
+}
+
+// An interrupted fread: it takes half the items by the C library's own and fails.
+size_t InterruptedFread(FreadCall library, void* data, size_t size, size_t count, FILE* stream) {
+    const size_t taken = count / 2 > 0 ? library(data, size, count / 2, stream) : 0;
+    FailStream(stream, EINTR);
+    return taken;
 }
 
 }  // namespace
@@ -350,42 +428,58 @@ extern "C" int lstat(const char* __restrict path, struct stat* __restrict buffer
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
     if (fd >= 0 && fd == g_countedWrites.load()) g_writeCalls.fetch_add(1);
+    if (const int error = g_writeError.load();
+        error != 0 && fd >= 0 && fd == g_refusedWrites.load())
+        return Failed(error);
     return Library(g_libraryWrite, "write")(fd, data, size);
 }
 
 extern "C" ssize_t read(int fd, void* data, size_t size) {
-    if (const int error = RefusedRead(fd); error != 0) return Failed(error);
+    const auto at = [fd] { return DescriptorPosition(fd); };
+    if (const int error = RefusedRead(fd, at); error != 0) return Failed(error);
+    if (InterruptedRead(fd, at)) return Failed(EINTR);
     return Library(g_libraryRead, "read")(fd, data, size);
 }
 
 extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
-    if (const int error = RefusedRead(fd); error != 0) return Failed(error);
+    const auto at = [offset] { return static_cast<long>(offset); };
+    if (const int error = RefusedRead(fd, at); error != 0) return Failed(error);
+    if (InterruptedRead(fd, at)) return Failed(EINTR);
     return Library(g_libraryPread, "pread")(fd, data, size, offset);
 }
 
 extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
-    if (const int error = RefusedRead(fd); error != 0) return Failed(error);
+    const auto at = [offset] { return static_cast<long>(offset); };
+    if (const int error = RefusedRead(fd, at); error != 0) return Failed(error);
+    if (InterruptedRead(fd, at)) return Failed(EINTR);
     return Library(g_libraryPread64, "pread64")(fd, data, size, offset);
 }
 
 extern "C" size_t fread(void* __restrict data, size_t size, size_t count, FILE* __restrict stream) {
     if (RefusedStreamRead(stream) != 0) return 0;
+    if (InterruptedStreamRead(stream))
+        return InterruptedFread(Library(g_libraryFread, "fread"), data, size, count, stream);
     return Library(g_libraryFread, "fread")(data, size, count, stream);
 }
 
 extern "C" size_t fread_unlocked(void* __restrict data, size_t size, size_t count,
                                  FILE* __restrict stream) {
     if (RefusedStreamRead(stream) != 0) return 0;
+    if (InterruptedStreamRead(stream))
+        return InterruptedFread(Library(g_libraryFreadUnlocked, "fread_unlocked"), data, size,
+                                count, stream);
     return Library(g_libraryFreadUnlocked, "fread_unlocked")(data, size, count, stream);
 }
 
 extern "C" char* fgets(char* __restrict text, int size, FILE* __restrict stream) {
     if (RefusedStreamRead(stream) != 0) return nullptr;
+    if (InterruptedStreamRead(stream)) return InterruptedFgets(text, size, stream);
     return Library(g_libraryFgets, "fgets")(text, size, stream);
 }
 
 extern "C" char* fgets_unlocked(char* __restrict text, int size, FILE* __restrict stream) {
     if (RefusedStreamRead(stream) != 0) return nullptr;
+    if (InterruptedStreamRead(stream)) return InterruptedFgets(text, size, stream);
     return Library(g_libraryFgetsUnlocked, "fgets_unlocked")(text, size, stream);
 }
 
@@ -398,6 +492,7 @@ InterposedFileCalls::InterposedFileCalls() {
     g_renameCalls = 0;
     g_writeCalls = 0;
     g_refusedReads = 0;
+    g_interruptedReads = 0;
 }
 
 InterposedFileCalls::~InterposedFileCalls() { PassEveryCallThrough(); }
@@ -467,11 +562,26 @@ void InterposedFileCalls::WriteOutWhenLetGo() { g_writeOutWhenLetGo = true; }
 
 void InterposedFileCalls::RefuseReadsWhereWritable(int error) { g_writableReadError = error; }
 
-void InterposedFileCalls::RefuseReadsOf(const std::filesystem::path& file, int error) {
+void InterposedFileCalls::RefuseReadsOf(const std::filesystem::path& file, int error, long from) {
     g_unreadableError = 0;
     if (error == 0) return;
     KeepPath(file, g_unreadableFile);
+    g_unreadableFrom = from;
     g_unreadableError = error;
+}
+
+void InterposedFileCalls::InterruptReadsOf(const std::filesystem::path& file, int times,
+                                           long from) {
+    g_interruptionsLeft = 0;
+    KeepPath(file, g_interruptedFile);
+    g_interruptedFrom = from;
+    g_interruptionsLeft = times;
+}
+
+void InterposedFileCalls::RefuseWritesTo(int fd, int error) {
+    g_writeError = 0;
+    g_refusedWrites = fd;
+    g_writeError = fd >= 0 ? error : 0;
 }
 
 int InterposedFileCalls::Renameat2Calls(unsigned flags) const {
@@ -486,5 +596,7 @@ int InterposedFileCalls::RenameCalls() const { return g_renameCalls; }
 int InterposedFileCalls::WriteCalls() const { return g_writeCalls; }
 
 int InterposedFileCalls::RefusedReads() const { return g_refusedReads; }
+
+int InterposedFileCalls::InterruptedReads() const { return g_interruptedReads; }
 
 }  // namespace testsupport

@@ -87,8 +87,21 @@ public:
     void WriteOutWhenLetGo();
     // Every read of the file that the path names at the time of the read (any descriptor, any
     // stream) does nothing and fails with error (EIO: a disk's bad sector, a share's lost reply);
-    // 0: they pass through again.
-    void RefuseReadsOf(const std::filesystem::path& file, int error);
+    // 0: they pass through again. From a byte on: only the reads that start there or further on
+    // (at the descriptor's offset, pread's offset, or the stream's position), as where a disk's
+    // bad sector lies part way through the file.
+    void RefuseReadsOf(const std::filesystem::path& file, int error, long from = 0);
+    // The next times reads of the file that the path names at the time of the read (any
+    // descriptor, any stream), from byte from on as RefuseReadsOf counts it, are interrupted by a
+    // signal (EINTR), as a mount's reads may be (NFS, FUSE): read and pread take nothing; a
+    // stream's read (fread, fgets) takes part of what it was asked for first (half the items, or
+    // half the room of a line but never its end) and then fails with the stream's error flag set,
+    // as the C library's own does when the system's read that refills the stream's buffer is
+    // interrupted after the buffer's bytes were taken.
+    void InterruptReadsOf(const std::filesystem::path& file, int times, long from = 0);
+    // A write(2) to fd does nothing and fails with error (ENOSPC: a full disk; ESPIPE: a mount of
+    // rclone without its cache, which refuses appends); -1: writes pass through again.
+    void RefuseWritesTo(int fd, int error);
 
     // The calls made since the object was made, whatever they answered.
     int Renameat2Calls(unsigned flags = kAnyFlags) const;
@@ -98,6 +111,8 @@ public:
     int WriteCalls() const;
     // The reads refused since the object was made (each call, of a descriptor or a stream).
     int RefusedReads() const;
+    // The reads interrupted since the object was made (each call, of a descriptor or a stream).
+    int InterruptedReads() const;
 
 private:
     std::function<void()> before_;
