@@ -2,12 +2,12 @@
 // while it is the very file noted, only regular files are read, listed or offered, and a listing
 // goes only when its recovery is gone.
 
-#include "app/application.h"
+#include "recovery_test_fixture.h"
+
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "core/file_io.h"
-#include "editing/base/construction_items.h"
 #include "platform/files_in_progress.h"
 #include "support/fake_services.h"
 #include "support/interposed_file_calls.h"
@@ -17,10 +17,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -29,33 +28,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace recoverytest {
 namespace {
-
-namespace fs = std::filesystem;
-
-// An environment variable pointing into a folder of the test's own for its lifetime.
-class ProofFolderVariable {
-public:
-    explicit ProofFolderVariable(const char* variable) : variable_(variable) {
-        if (const char* old = std::getenv(variable_)) old_ = old, hadOld_ = true;
-        setenv(variable_, dir_.Path().c_str(), 1);
-    }
-    ~ProofFolderVariable() {
-        if (hadOld_)
-            setenv(variable_, old_.c_str(), 1);
-        else
-            unsetenv(variable_);
-    }
-    ProofFolderVariable(const ProofFolderVariable&) = delete;
-    ProofFolderVariable& operator=(const ProofFolderVariable&) = delete;
-    const fs::path& Path() const { return dir_.Path(); }
-
-private:
-    const char* variable_;
-    testsupport::TempDir dir_;
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 // "DEVICE INODE SIZE MODIFIED" of a file, as listings and marks note it.
 std::string IdentityLine(const fs::path& file) {
@@ -75,75 +49,41 @@ pid_t EndedProcess() {
     return ended;
 }
 
-class RecoveryProof : public ::testing::Test {
-protected:
-    RecoveryProof() {
-        frame.show();
-        frame.InitialUpdate();
-        Cpp_FileIO::OpenDebugFile();
-        problem = testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
-    }
-    void TearDown() override {
-        DeleteAllConstructionItems();
-        Cpp_FileIO::ResetForTests();
-    }
-    fs::path Data() const { return data.Path() / "dravonet"; }
-    fs::path Listings() const { return Data() / "recovery"; }
-    std::string Said() const { return testsupport::ReadFile(Data() / "debug.out"); }
-    // Lists a recovery file of document, with what else the lines give ("FileState=...\n").
-    void List(const std::string& code, const fs::path& file, const fs::path& document,
-              const std::string& more = {}) const {
-        fs::create_directories(Listings());
-        testsupport::WriteFile(Listings() / (code + ".recovery-entry"),
-                               "File=" + file.string() + "\nDocument=" + document.string() + "\n" +
-                                   more);
-    }
-    // The mark that a recovery write of an ended process left, with its lines.
-    fs::path Mark(const std::string& lines) const {
-        fs::create_directories(Listings());
-        const fs::path mark = Listings() / (std::to_string(EndedProcess()) + "@" +
-                                            platform::MachineCode() + ".recovery-writing");
-        testsupport::WriteFile(mark, lines);
-        return mark;
-    }
-    std::string Question(const fs::path& document, const fs::path& file) const {
-        return "The program was ended with unsaved changes to " + document.string() +
-               ".  They were written to " + file.string() + ".  Open them now?";
-    }
-    // A start that declines each offer: the questions it asked, in order.
-    std::vector<std::string> StartDecliningEach() {
-        frame.Doc().SetModifiedFlag(false);
-        fakes.messageBoxes.requests.clear();
-        fakes.messageBoxes.answers.clear();
-        for (int i = 0; i < 8; ++i) {
-            fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
-            fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
-        }
-        EXPECT_FALSE(app::OfferRecoveryFile(frame));
-        std::vector<std::string> questions;
-        for (const std::string& text : fakes.messageBoxes.Texts())
-            if (text.ends_with("Open them now?")) questions.push_back(text);
-        return questions;
-    }
-    // The example problem, changed and unsaved, as the document given.
-    void MakeChangedProblem(const fs::path& document) {
-        const fs::path source = work.Path() / "source.preinput-kliven";
-        if (!fs::exists(source)) testsupport::WriteFile(source, problem);
-        frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(frame.FileOpen(source));
-        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
-        frame.Doc().SetPathName(document);
-        frame.Doc().SetModifiedFlag(true);
-    }
+// Lists in the data folder a recovery file of document, with what else the lines give
+// ("FileState=...\n"), under the code given.
+void ListRecovery(const fs::path& data, const std::string& code, const fs::path& file,
+                  const fs::path& document, const std::string& more = {}) {
+    fs::create_directories(data / "recovery");
+    testsupport::WriteFile(data / "recovery" / (code + ".recovery-entry"),
+                           "File=" + file.string() + "\nDocument=" + document.string() + "\n" +
+                               more);
+}
 
-    ProofFolderVariable config{"XDG_CONFIG_HOME"};
-    ProofFolderVariable data{"XDG_DATA_HOME"};
-    testsupport::TempDir work;
-    app::Application program{std::vector<std::string>{"dravonet"}};
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    std::string problem;
-};
+// The mark that a recovery write of an ended process left, with its lines.
+fs::path EndedWritersMark(const fs::path& data, const std::string& lines) {
+    fs::create_directories(data / "recovery");
+    const fs::path mark =
+        data / "recovery" /
+        (std::to_string(EndedProcess()) + "@" + platform::MachineCode() + ".recovery-writing");
+    testsupport::WriteFile(mark, lines);
+    return mark;
+}
+
+// A start that declines each offer: the questions it asked, in order.
+std::vector<std::string> StartDecliningEach(StartedProgram& started) {
+    started.frame.Doc().SetModifiedFlag(false);
+    started.fakes.messageBoxes.requests.clear();
+    started.fakes.messageBoxes.answers.clear();
+    for (int i = 0; i < 8; ++i) {
+        started.fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+        started.fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
+    }
+    EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
+    std::vector<std::string> questions;
+    for (const std::string& text : started.fakes.messageBoxes.Texts())
+        if (text.ends_with("Open them now?")) questions.push_back(text);
+    return questions;
+}
 
 // Regression: a start removed a file on a note alone. A recovery listed as replaced (its removal
 // refused by the file system) whose name the user's work took since was removed by the next
@@ -152,10 +92,17 @@ protected:
 // a mark's echo listing outside the folders it names was removed. A start removes a file only
 // while it is the very file noted (device, inode, size and modification time), in a folder that
 // the mark or the listing names; anything else stays, and a listed recovery is then offered.
-TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
+TEST_F(RecoveryTest, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
+    StartedProgram started;
+    [[maybe_unused]] app::MainFrame& frame = started.frame;
+    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
+    Cpp_FileIO::OpenDebugFile();
+    [[maybe_unused]] const std::string problem =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
     // A recovered problem saved where the removal of its recovery is refused: listed as replaced.
     const fs::path document = work.Path() / "slope.preinput-kliven";
-    MakeChangedProblem(document);
+    MakeChangedProblem(frame, document);
     const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     ASSERT_EQ(busy, work.Path() / "slope.recovery.preinput-kliven");
     frame.Doc().SetModifiedFlag(false);
@@ -173,7 +120,7 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     testsupport::WriteFile(work.Path() / "users", users);
     fs::rename(work.Path() / "users", busy);
     std::size_t said = Said().size();
-    EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{Question(document, busy)});
+    EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{Question(document, busy)});
     EXPECT_EQ(testsupport::ReadFile(busy), users);
     EXPECT_NE(Said().substr(said).find("The recovery file " + busy.string() +
                                        " was noted as replaced by " + document.string() +
@@ -187,14 +134,14 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     const fs::path r = work.Path() / "wall.recovery.preinput-kliven";
     const fs::path wall = work.Path() / "wall.preinput-kliven";
     testsupport::WriteFile(r, problem);
-    List("00000000000000a1", r, wall, "FileState=" + IdentityLine(r) + "\n");
+    ListRecovery(Data(), "00000000000000a1", r, wall, "FileState=" + IdentityLine(r) + "\n");
     const fs::path marked = work.Path() / "marked";
     fs::create_directories(marked);
     const fs::path place = work.Path() / "wall.recovery.preinput-kliven";
-    const fs::path markA =
-        Mark("Document=" + wall.string() + "\nReplaces=" + r.string() +
-             "\nReplacesState=" + IdentityLine(r) + "\nFolder=" + work.Path().string() +
-             "\nPlace=" + place.string() + "\nPlacing=1 2 3 4\n");
+    const fs::path markA = EndedWritersMark(
+        Data(), "Document=" + wall.string() + "\nReplaces=" + r.string() +
+                    "\nReplacesState=" + IdentityLine(r) + "\nFolder=" + work.Path().string() +
+                    "\nPlace=" + place.string() + "\nPlacing=1 2 3 4\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const fs::path bs = work.Path() / "wall.recovery-2.preinput-kliven";
     const std::string theirs = problem + "* B's changes\n";
@@ -206,15 +153,16 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     testsupport::WriteFile(outside, "listing outside");
     const fs::path newer = work.Path() / "wall.recovery-3.preinput-kliven";
     testsupport::WriteFile(newer, problem + "* C's changes\n");
-    List("00000000000000a3", newer, wall, "FileState=" + IdentityLine(newer) + "\n");
-    const fs::path markC =
-        Mark("Document=" + wall.string() + "\nReplaces=" + newer.string() +
-             "\nReplacesState=" + IdentityLine(newer) + "\nReplacesListing=" + outside.string() +
-             "\nReplacesListingState=" + IdentityLine(outside) +
-             "\nFolder=" + work.Path().string() + "\nPlace=" + place.string() +
-             "\nPlacing=" + IdentityLine(bs) + "\nFile=" + bs.string() + "\n");
+    ListRecovery(Data(), "00000000000000a3", newer, wall,
+                 "FileState=" + IdentityLine(newer) + "\n");
+    const fs::path markC = EndedWritersMark(
+        Data(), "Document=" + wall.string() + "\nReplaces=" + newer.string() + "\nReplacesState=" +
+                    IdentityLine(newer) + "\nReplacesListing=" + outside.string() +
+                    "\nReplacesListingState=" + IdentityLine(outside) +
+                    "\nFolder=" + work.Path().string() + "\nPlace=" + place.string() +
+                    "\nPlacing=" + IdentityLine(bs) + "\nFile=" + bs.string() + "\n");
     said = Said().size();
-    const std::vector<std::string> offered = StartDecliningEach();
+    const std::vector<std::string> offered = StartDecliningEach(started);
     // R stays, offered: nothing proves B's file to be A's. B's file, proven for C's mark, replaces
     // C's recovery, whose echo listing outside the mark's folders stays.
     EXPECT_EQ(testsupport::ReadFile(r), problem);
@@ -233,7 +181,14 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
 // symbolic link of a recovery's name to the user's document was offered as unsaved changes, again
 // after every save. Only regular files are read, listed or offered (not through a link, without
 // waiting); the rest is left as it is, and said in the debug file.
-TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
+TEST_F(RecoveryTest, AStartReadsListsAndOffersOnlyRegularFiles) {
+    StartedProgram started;
+    [[maybe_unused]] app::MainFrame& frame = started.frame;
+    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
+    Cpp_FileIO::OpenDebugFile();
+    [[maybe_unused]] const std::string problem =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
     const fs::path document = work.Path() / "users.preinput-kliven";
     testsupport::WriteFile(document, problem);
     const fs::path link = work.Path() / "users.recovery.preinput-kliven";
@@ -242,15 +197,16 @@ TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
     fs::create_symlink(document, linkListed);
     const fs::path pipeListed = work.Path() / "piped.recovery.preinput-kliven";
     ASSERT_EQ(::mkfifo(pipeListed.c_str(), 0600), 0);
-    List("00000000000000b1", linkListed, document);
-    List("00000000000000b2", pipeListed, document);
-    const fs::path pipeListing = Listings() / "00000000000000b3.recovery-entry";
+    ListRecovery(Data(), "00000000000000b1", linkListed, document);
+    ListRecovery(Data(), "00000000000000b2", pipeListed, document);
+    const fs::path pipeListing = (Data() / "recovery") / "00000000000000b3.recovery-entry";
     ASSERT_EQ(::mkfifo(pipeListing.c_str(), 0600), 0);
-    const fs::path pipeMark = Listings() / (std::to_string(EndedProcess()) + "@" +
-                                            platform::MachineCode() + ".recovery-writing");
+    const fs::path pipeMark =
+        (Data() / "recovery") /
+        (std::to_string(EndedProcess()) + "@" + platform::MachineCode() + ".recovery-writing");
     ASSERT_EQ(::mkfifo(pipeMark.c_str(), 0600), 0);
-    Mark("Document=" + document.string() + "\nFolder=" + work.Path().string() +
-         "\nPlace=" + link.string() + "\nFile=" + link.string() + "\n");
+    EndedWritersMark(Data(), "Document=" + document.string() + "\nFolder=" + work.Path().string() +
+                                 "\nPlace=" + link.string() + "\nFile=" + link.string() + "\n");
 
     // Should a start wait on a pipe, a writer lets it go after a while, and the test fails.
     std::atomic<bool> started{false};
@@ -266,7 +222,7 @@ TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
             if (fd >= 0) ::close(fd);
         }
     });
-    const std::vector<std::string> offered = StartDecliningEach();
+    const std::vector<std::string> offered = StartDecliningEach(started);
     started = true;
     watch.join();
     EXPECT_FALSE(waited) << "the start waited on a named pipe";
@@ -291,7 +247,7 @@ TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
               "dropped.\n"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\nin\n" << said;
     // Never offered again, and the unreadable names are said once a run.
-    EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{});
+    EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
     EXPECT_EQ(Said().size(), said.size()) << Said().substr(said.size());
 }
 
@@ -301,7 +257,14 @@ TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
 // above it that is there is on the kind of file system the recovery was written to, is gone: its
 // listing is dropped, and that is said once in the debug file. A mount point without its share
 // (another kind of file system) keeps it, and says so.
-TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) {
+TEST_F(RecoveryTest, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) {
+    StartedProgram started;
+    [[maybe_unused]] app::MainFrame& frame = started.frame;
+    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
+    Cpp_FileIO::OpenDebugFile();
+    [[maybe_unused]] const std::string problem =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
     struct statfs here {};
     ASSERT_EQ(::statfs(work.Path().c_str(), &here), 0);
     char kind[32];
@@ -342,13 +305,14 @@ TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Listings());
-        const fs::path entry = Listings() / "00000000000000c1.recovery-entry";
-        List("00000000000000c1", c.file, document, "FileSystem=" + c.fileSystem + "\n");
+        fs::remove_all((Data() / "recovery"));
+        const fs::path entry = (Data() / "recovery") / "00000000000000c1.recovery-entry";
+        ListRecovery(Data(), "00000000000000c1", c.file, document,
+                     "FileSystem=" + c.fileSystem + "\n");
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start));
             const std::size_t said = Said().size();
-            EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{});
+            EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
             EXPECT_EQ(fs::exists(entry), !c.dropped);
             // Said once where it is dropped; at every start where it stays.
             EXPECT_EQ(Said().substr(said), c.dropped && start == 2 ? "" : c.said);
@@ -358,9 +322,16 @@ TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt)
 
 // Regression: a lock refused as another instance's (EACCES, as CIFS answers a conflict) left the
 // recovery unoffered with nothing said why. The refusal is said in the debug file.
-TEST_F(RecoveryProof, ALockRefusedIsSaid) {
+TEST_F(RecoveryTest, ALockRefusedIsSaid) {
+    StartedProgram started;
+    [[maybe_unused]] app::MainFrame& frame = started.frame;
+    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
+    Cpp_FileIO::OpenDebugFile();
+    [[maybe_unused]] const std::string problem =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
     const fs::path document = work.Path() / "locked.preinput-kliven";
-    MakeChangedProblem(document);
+    MakeChangedProblem(frame, document);
     const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     ASSERT_FALSE(file.empty());
     const struct {
@@ -372,13 +343,14 @@ TEST_F(RecoveryProof, ALockRefusedIsSaid) {
         testsupport::InterposedFileCalls calls;
         calls.RefuseFlock(c.error);
         const std::size_t said = Said().size();
-        EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{});
+        EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
         EXPECT_EQ(Said().substr(said), "The recovery file " + file.string() +
                                            " is not offered: its lock was refused (" + c.words +
                                            "), as when another instance of the program offers "
                                            "it; a later start offers it.\n");
     }
-    EXPECT_EQ(StartDecliningEach(), std::vector<std::string>{Question(document, file)});
+    EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{Question(document, file)});
 }
 
 }  // namespace
+}  // namespace recoverytest
