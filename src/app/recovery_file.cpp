@@ -230,8 +230,8 @@ void FinishReplacement(const s_Recovery& recovery) {
     }
 }
 
-// WriteRecoveryFile, with the state of the running frame (null: none).
-fs::path WriteProblem(RecoveryState* state, const CDravonetDoc& doc, const std::string& reason,
+// WriteRecoveryFile, with what the running frame keeps of the recovery (run; null: no frame).
+fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::string& reason,
                       bool* listed) {
     if (listed != nullptr) *listed = false;
     ReleaseRecoveryReserve();
@@ -244,10 +244,10 @@ fs::path WriteProblem(RecoveryState* state, const CDravonetDoc& doc, const std::
     // The problem opened from a recovery file goes back to that file, while it is the one this
     // run holds.
     const bool backToAccepted =
-        state != nullptr && !state->accepted.file.empty() && state->accepted.document == document;
-    const fs::path wanted = backToAccepted ? state->accepted.file : RecoveryFileFor(document);
+        run != nullptr && !run->accepted.file.empty() && run->accepted.document == document;
+    const fs::path wanted = backToAccepted ? run->accepted.file : RecoveryFileFor(document);
     const std::optional<Cpp_SafeOutputFile::s_FileState> held =
-        backToAccepted ? state->claims.StillHeld(state->accepted.file) : std::nullopt;
+        backToAccepted ? run->claims.StillHeld(run->accepted.file) : std::nullopt;
     // Where it may go, in turn: its place (beside the document), the data folder, the last
     // private folders.
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
@@ -264,9 +264,9 @@ fs::path WriteProblem(RecoveryState* state, const CDravonetDoc& doc, const std::
     std::string tried;
     // Where the file opened may not be exchanged with the new one, the mark names it, so that a
     // start after a run killed before it removed that file finishes the replacement.
-    if (held) state->accepted.fileState = IdentityFromState(*held);
+    if (held) run->accepted.fileState = IdentityFromState(*held);
     const fs::path mark =
-        MarkWriting(places, document, DocumentStateToKeep(doc), held ? &state->accepted : nullptr);
+        MarkWriting(places, document, DocumentStateToKeep(doc), held ? &run->accepted : nullptr);
     // Each file about to take its name is noted in the mark first, so that a start after a run
     // killed before it noted the name tells that file from any other under the names.
     FileIdentity placed;
@@ -336,7 +336,7 @@ fs::path WriteProblem(RecoveryState* state, const CDravonetDoc& doc, const std::
     }
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
-    if (held && written != state->accepted.file) ReplaceAcceptedBy(*state, written);
+    if (held && written != run->accepted.file) ReplaceAcceptedBy(*run, written);
     unmark();
     if (listed != nullptr) *listed = true;
     return written;
