@@ -1,11 +1,11 @@
 #pragma once
-// The recovery files this run offered, each held open with an exclusive lock (app/recovery_file.h),
-// so that another instance of the program never offers the same one, with the state the file had
-// when it was taken, so that this run writes over it or removes it only while the name still holds
-// that very file.
+// The recovery files this run offered (app/recovery_file.h), each held open with an exclusive
+// lock, so that another instance of the program never offers the same one, with the state the
+// file had when it was taken, so that this run writes over it or removes it only while the name
+// still holds that very file.
 //
-//     if (claims.Claim(recovery)) ...  // ask
-//     if (const auto held = claims.StillHeld(file)) ... // still the very file taken
+//     if (claims.Claim(recovery)) ...                    // ask
+//     if (const auto held = claims.StillHeld(file)) ...  // still the very file taken
 
 #include "app/recovery_listing.h"
 #include "core/safe_output_file.h"
