@@ -10,6 +10,7 @@
 #include "app/help_files.h"
 #include "app/palette_bar.h"
 #include "app/preferences_startup.h"
+#include "app/recovery_state.h"
 #include "app/side_windows.h"
 #include "app/view_input_host.h"
 #include "core/cursor_mode.h"
@@ -85,7 +86,9 @@ private:
     MainFrame& frame_;
 };
 
-MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), commands_(BuildCommandTable()) {
+MainFrame::MainFrame(QWidget* parent)
+    : QMainWindow(parent), recovery_(std::make_unique<RecoveryState>()),
+      commands_(BuildCommandTable()) {
     theFrame = this;
     setObjectName("mainFrame");
     doc_.window = this;

@@ -48,6 +48,7 @@ class FramePromptBar;
 class FrameToolBarWindows;
 class FrameViewInput;
 class ModifiedMarkFollower;
+class RecoveryState;
 
 // The length of the recent-file list (commands ID_FILE_MRU_FILE1 and the five after it).
 inline constexpr int kRecentFileCount = 6;
@@ -62,6 +63,8 @@ public:
 
     DrawingView* View() const { return view_; }
     CDravonetDoc& Doc() { return doc_; }
+    // What the recovery of unsaved changes keeps for this run (app/recovery_state.h).
+    RecoveryState& Recovery() { return *recovery_; }
     CPreprocessorPaletteBarDisplay* PaletteBar() const { return palette_; }
     QToolBar* MainToolBar() const { return toolBar_; }
     QDockWidget* DialogBar(int bar) const;
@@ -177,6 +180,8 @@ private:
     void RefreshRecentMenu();
     void UpdateCommandState(int id, QAction& action);
 
+    // Before the document, so that what the document's callbacks reach outlives it.
+    std::unique_ptr<RecoveryState> recovery_;
     CDravonetDoc doc_;
     DrawingView* view_ = nullptr;
     std::unique_ptr<FrameViewInput> viewInput_;

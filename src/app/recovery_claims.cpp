@@ -1,0 +1,87 @@
+#include "app/recovery_claims.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace app::recovery {
+
+namespace {
+
+// The file held open for the claim: for writing where the file allows it, since a file system
+// that lends flock a byte-range lock (NFS) takes an exclusive one only on such a descriptor; else
+// for reading. -1 when it cannot be opened.
+int OpenToClaim(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 || errno == ENOENT) return fd;
+    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+}
+
+}  // namespace
+
+bool RecoveryClaims::Claim(const s_Recovery& recovery) {
+    if (claims_.count(recovery.file) != 0) return false;  // offered in this run already
+    const int fd = OpenToClaim(recovery.file);
+    if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+    // A conflict: another instance holds the lock (CIFS answers EACCES where others answer
+    // EWOULDBLOCK).
+    if (locked != 0 && (errno == EWOULDBLOCK || errno == EACCES)) {
+        Debug("The recovery file " + recovery.file.string() +
+              " is not offered: its lock was refused (" + std::strerror(errno) +
+              "), as when another instance of the program offers it; a later start offers it.");
+        ::close(fd);
+        return false;
+    }
+    if (locked != 0)
+        Debug("The recovery file " + recovery.file.string() + " could not be locked (" +
+              std::strerror(errno) +
+              "); it is offered without the lock that keeps it to one instance.");
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) ||
+        ::lstat(recovery.file.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+        held.st_dev != named.st_dev || !StillListed(recovery)) {
+        ::close(fd);
+        return false;
+    }
+    claims_[recovery.file] = {fd, Cpp_SafeOutputFile::StateOf(fd)};
+    return true;
+}
+
+std::optional<Cpp_SafeOutputFile::s_FileState>
+RecoveryClaims::StillHeld(const fs::path& file) const {
+    const auto it = claims_.find(file);
+    if (it == claims_.end() || !it->second.state) return std::nullopt;
+    const auto same = [&it](const std::optional<Cpp_SafeOutputFile::s_FileState>& now) {
+        return now && Cpp_SafeOutputFile::SameFile(*now, *it->second.state);
+    };
+    if (!same(Cpp_SafeOutputFile::StateOf(file)) ||
+        !same(Cpp_SafeOutputFile::StateOf(it->second.fd)))
+        return std::nullopt;
+    return it->second.state;
+}
+
+int RecoveryClaims::HeldDescriptor(const fs::path& file) const {
+    const auto it = claims_.find(file);
+    return it == claims_.end() ? -1 : it->second.fd;
+}
+
+void RecoveryClaims::Release(const fs::path& file) {
+    if (const auto it = claims_.find(file); it != claims_.end()) {
+        ::close(it->second.fd);
+        claims_.erase(it);
+    }
+}
+
+void RecoveryClaims::ReleaseAll() {
+    while (!claims_.empty()) Release(claims_.begin()->first);
+}
+
+}  // namespace app::recovery

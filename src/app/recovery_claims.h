@@ -1,0 +1,55 @@
+#pragma once
+// The recovery files this run offered (app/recovery_file.h), each held open with an exclusive
+// lock, so that another instance of the program never offers the same one, with the state the
+// file had when it was taken, so that this run writes over it or removes it only while the name
+// still holds that very file.
+//
+//     if (claims.Claim(recovery)) ...                    // ask
+//     if (const auto held = claims.StillHeld(file)) ...  // still the very file taken
+
+#include "app/recovery_listing.h"
+#include "core/safe_output_file.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace app::recovery {
+
+class RecoveryClaims {
+public:
+    RecoveryClaims() = default;
+    ~RecoveryClaims() { ReleaseAll(); }
+    RecoveryClaims(const RecoveryClaims&) = delete;
+    RecoveryClaims& operator=(const RecoveryClaims&) = delete;
+
+    // Whether this run may offer the recovery: no other instance offers it (this one takes an
+    // exclusive lock on its file and keeps it) and it is still listed (another instance may have
+    // declined it or saved its problem just before). A file system that refuses the lock for want
+    // of support (an NFS mount without its lock service, a descriptor it will not lock) is no
+    // other instance: the recovery is offered without it, and the debug file says so.
+    bool Claim(const s_Recovery& recovery);
+
+    // The state of the claimed file, when the name still holds it as it was taken; nothing when
+    // another writer put a file there, changed it in place, or removed it.
+    // The change time aside (Cpp_SafeOutputFile::SameFile).
+    std::optional<Cpp_SafeOutputFile::s_FileState>
+    StillHeld(const std::filesystem::path& file) const;
+
+    // The descriptor that holds the claimed file; -1 when it is not claimed.
+    int HeldDescriptor(const std::filesystem::path& file) const;
+
+    // Lets the file go: its descriptor is closed, and its lock with it.
+    void Release(const std::filesystem::path& file);
+    void ReleaseAll();
+
+private:
+    struct s_Claim {
+        int fd = -1;
+        std::optional<Cpp_SafeOutputFile::s_FileState> state;
+    };
+    // Held until the run ends, or until the recovered problem is saved and its file removed.
+    std::map<std::filesystem::path, s_Claim> claims_;
+};
+
+}  // namespace app::recovery

@@ -1,0 +1,420 @@
+#include "app/recovery_listing.h"
+
+#include "app/recovery_names.h"
+#include "app/recovery_removal.h"
+#include "core/file_io.h"
+#include "platform/services.h"
+#include "platform/user_folders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace app::recovery {
+
+namespace {
+
+// The settings keys that list a recovery when the data folder cannot (and that older runs
+// wrote).
+constexpr const char* kSection = "Recovery";
+// The file system the recovery was written to ("TYPE DEVICE" of its folder), that a newer
+// recovery or a save holds its changes and it only waits to be removed (what holds them), and
+// the echo listing of its read that goes with it.
+constexpr const char* kFileSystemKey = "FileSystem";
+constexpr const char* kReplacedKey = "Replaced";
+constexpr const char* kEchoKey = "Listing";
+// What proves a file to be the very one listed ("DEVICE INODE SIZE MODIFIED", as the document's
+// state): the recovery file as it was written or as the run that opened it held it, and the echo
+// listing of its read as that read left it. A start removes a file only while it still is that
+// file.
+constexpr const char* kFileStateKey = "FileState";
+constexpr const char* kEchoStateKey = "ListingState";
+// A path that holds a line end is kept under its key's escaped form, with each backslash doubled
+// and each line end written as backslash and n: "EscapedFile=", or "Escaped File" in the
+// settings.
+constexpr const char* kEscaped = "Escaped";
+
+fs::path EntryFor(const fs::path& folder, const fs::path& file) {
+    return folder / (Code(file.lexically_normal().string()) + kEntryExtension);
+}
+
+bool HoldsLineEnd(const fs::path& path) { return path.string().find('\n') != std::string::npos; }
+
+std::string Escape(const fs::path& path) {
+    std::string text;
+    for (const char c : path.string()) {
+        if (c == '\\')
+            text += "\\\\";
+        else if (c == '\n')
+            text += "\\n";
+        else
+            text += c;
+    }
+    return text;
+}
+
+fs::path Unescape(const std::string& text) {
+    std::string path;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            ++i;
+            path += text[i] == 'n' ? '\n' : text[i];
+        } else {
+            path += text[i];
+        }
+    }
+    return path;
+}
+
+// The file system of a folder as a listing keeps it: its type and device, "TYPE MAJOR:MINOR";
+// empty when the folder cannot be looked at.
+std::string FileSystemOf(const fs::path& folder) {
+    struct statfs system {};
+    struct stat st {};
+    if (::statfs(folder.c_str(), &system) != 0 || ::stat(folder.c_str(), &st) != 0) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%llx %u:%u", static_cast<unsigned long long>(system.f_type),
+                  ::major(st.st_dev), ::minor(st.st_dev));
+    return text;
+}
+
+// The text of a listing: the file's and the document's lines, then what else is known of it.
+std::string EntryText(const s_Recovery& recovery) {
+    std::string text =
+        EntryLine(kFileKey, recovery.file) + EntryLine(kDocumentKey, recovery.document);
+    if (recovery.documentState.known)
+        text += std::string(kDocumentStateKey) + "=" + IdentityText(recovery.documentState) + "\n";
+    if (!recovery.fileSystem.empty())
+        text += std::string(kFileSystemKey) + "=" + recovery.fileSystem + "\n";
+    if (recovery.fileState.known)
+        text += std::string(kFileStateKey) + "=" + IdentityText(recovery.fileState) + "\n";
+    if (!recovery.listing.empty()) text += EntryLine(kEchoKey, recovery.listing);
+    if (recovery.listingState.known)
+        text += std::string(kEchoStateKey) + "=" + IdentityText(recovery.listingState) + "\n";
+    if (!recovery.replaced.empty()) text += EntryLine(kReplacedKey, recovery.replaced);
+    return text;
+}
+
+// The listing, written whole or not at all, and on the disk before it is in place, as the
+// recovery file is.
+bool WriteEntry(const s_Recovery& recovery) {
+    std::error_code ec;
+    fs::create_directories(recovery.entry.parent_path(), ec);
+    Cpp_SafeOutputFile out;
+    if (!out.Open(recovery.entry, {}, Cpp_SafeOutputFile::e_Writer::Ending)) return false;
+    const std::string text = EntryText(recovery);
+    return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
+}
+
+// Why a removal of the program's own bookkeeping (a listing) failed in the system's words; empty
+// when the file is gone.
+std::string RemoveFile(const fs::path& file) {
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
+    return std::strerror(errno);
+}
+
+// The modification time of a file in nanoseconds; the earliest when it cannot be looked at.
+std::int64_t ModifiedAt(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return INT64_MIN;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The listing files: NAME.recovery-entry in the "recovery" folder of the data folder, else of
+// the first of the last private folders that can be had.
+class ListingFolders final : public RecoveryStore {
+public:
+    bool List(const s_Recovery& written, std::string& tried) const override {
+        s_Recovery recovery = written;
+        const auto listIn = [&](const fs::path& folder) {
+            recovery.entry = EntryFor(folder / kEntryFolder, recovery.file);
+            if (WriteEntry(recovery)) return true;
+            tried += recovery.entry.parent_path().string() + ", ";
+            return false;
+        };
+        if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
+            return true;
+        for (const fs::path& folder : platform::LastPrivateFolders()) {
+            if (!platform::MakePrivateFolder(folder)) {
+                tried += folder.string() + ", ";
+                continue;
+            }
+            if (listIn(folder)) return true;
+        }
+        return false;
+    }
+
+    std::string Unlist(const s_Recovery& recovery) const override {
+        if (recovery.entry.empty()) return {};
+        return RemoveFile(recovery.entry);
+    }
+
+    bool ListAsReplaced(const s_Recovery& listed, const fs::path& holder) const override {
+        s_Recovery recovery = listed;
+        recovery.replaced = holder.string();
+        return WriteEntry(recovery);
+    }
+
+    bool StillListed(const s_Recovery& recovery) const override {
+        return ::access(recovery.entry.c_str(), F_OK) == 0;
+    }
+
+    void Listed(std::vector<s_Recovery>& list, std::set<fs::path>& unreadableSaid) const override {
+        std::vector<fs::path> entries;
+        for (const fs::path& folder : EntryFolders()) {
+            std::error_code ec;
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+                if (it->path().extension() == kEntryExtension) entries.push_back(it->path());
+        }
+        const std::size_t first = list.size();
+        for (const fs::path& entry : entries)
+            if (auto recovery = ReadEntry(entry, unreadableSaid)) list.push_back(*recovery);
+        std::sort(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(),
+                  [](const s_Recovery& a, const s_Recovery& b) { return a.file < b.file; });
+    }
+
+private:
+    // A listing as it is on the disk; nothing when it cannot be read or names no file (it
+    // stays). Only a regular file is read, without waiting: anything else under a listing's name
+    // is left as it is, and said.
+    std::optional<s_Recovery> ReadEntry(const fs::path& entry,
+                                        std::set<fs::path>& unreadableSaid) const {
+        std::string why;
+        const std::optional<std::vector<std::string>> read = ReadRegularLines(entry, why);
+        if (!read) {
+            if (unreadableSaid.insert(entry).second)
+                Debug("The recovery listing " + entry.string() + " could not be read (" + why +
+                      "); it is left as it is.");
+            return std::nullopt;
+        }
+        const std::vector<std::string>& lines = *read;
+        s_Recovery recovery;
+        recovery.entry = entry;
+        recovery.file = LastValue(lines, kFileKey);
+        recovery.document = LastValue(lines, kDocumentKey);
+        recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
+        recovery.fileSystem = LastValue(lines, kFileSystemKey).string();
+        recovery.listing = LastValue(lines, kEchoKey);
+        recovery.replaced = LastValue(lines, kReplacedKey).string();
+        recovery.fileState = IdentityFrom(LastValue(lines, kFileStateKey).string());
+        recovery.listingState = IdentityFrom(LastValue(lines, kEchoStateKey).string());
+        recovery.store = this;
+        if (recovery.file.empty()) return std::nullopt;
+        return recovery;
+    }
+};
+
+// The settings, section "Recovery": one recovery, listed there when no folder would take its
+// listing.
+class SettingsListing final : public RecoveryStore {
+public:
+    bool List(const s_Recovery& recovery, std::string& tried) const override {
+        platform::ProfileService& profile = platform::Services().Profile();
+        SetSettingsPath(profile, kFileKey, recovery.file);
+        SetSettingsPath(profile, kDocumentKey, recovery.document);
+        profile.SetString(kSection, kDocumentStateKey, IdentityText(recovery.documentState));
+        profile.SetString(kSection, kFileSystemKey, recovery.fileSystem);
+        profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
+        SetSettingsPath(profile, kReplacedKey, {});
+        if (profile.Flush()) return true;
+        tried += "the settings";
+        return false;
+    }
+
+    std::string Unlist(const s_Recovery& recovery) const override {
+        platform::ProfileService& profile = platform::Services().Profile();
+        if (SettingsPath(profile, kFileKey) == recovery.file) {
+            SetSettingsPath(profile, kFileKey, {});
+            SetSettingsPath(profile, kDocumentKey, {});
+            profile.SetString(kSection, kDocumentStateKey, "");
+            profile.SetString(kSection, kFileSystemKey, "");
+            profile.SetString(kSection, kFileStateKey, "");
+            SetSettingsPath(profile, kReplacedKey, {});
+        }
+        return {};
+    }
+
+    bool ListAsReplaced(const s_Recovery& recovery, const fs::path& holder) const override {
+        platform::ProfileService& profile = platform::Services().Profile();
+        if (SettingsPath(profile, kFileKey) != recovery.file) return false;
+        SetSettingsPath(profile, kReplacedKey, holder);
+        profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
+        return profile.Flush();
+    }
+
+    // The settings are not looked at again before an offer.
+    bool StillListed(const s_Recovery&) const override { return true; }
+
+    void Listed(std::vector<s_Recovery>& list, std::set<fs::path>&) const override {
+        const platform::ProfileService& profile = platform::Services().Profile();
+        if (auto file = SettingsPath(profile, kFileKey); file && !file->empty()) {
+            const bool listed = std::any_of(list.begin(), list.end(),
+                                            [&](const s_Recovery& r) { return r.file == *file; });
+            if (!listed) {
+                s_Recovery recovery;
+                recovery.file = *file;
+                recovery.document = SettingsPath(profile, kDocumentKey).value_or("");
+                recovery.documentState =
+                    IdentityFrom(profile.GetString(kSection, kDocumentStateKey).value_or(""));
+                recovery.fileSystem = profile.GetString(kSection, kFileSystemKey).value_or("");
+                recovery.replaced = SettingsPath(profile, kReplacedKey).value_or("").string();
+                recovery.fileState =
+                    IdentityFrom(profile.GetString(kSection, kFileStateKey).value_or(""));
+                recovery.store = this;
+                list.push_back(recovery);
+            }
+        }
+    }
+
+private:
+    // A path the settings keep under key (or its escaped form).
+    static std::optional<fs::path> SettingsPath(const platform::ProfileService& profile,
+                                                const char* key) {
+        if (auto escaped = profile.GetString(kSection, std::string(kEscaped) + " " + key))
+            return Unescape(*escaped);
+        if (auto plain = profile.GetString(kSection, key)) return fs::path(*plain);
+        return std::nullopt;
+    }
+
+    static void SetSettingsPath(platform::ProfileService& profile, const char* key,
+                                const fs::path& path) {
+        const std::string escapedKey = std::string(kEscaped) + " " + key;
+        const bool escaped = HoldsLineEnd(path);
+        profile.SetString(kSection, key, escaped ? "" : path.string());
+        if (escaped || profile.GetString(kSection, escapedKey))
+            profile.SetString(kSection, escapedKey, escaped ? Escape(path) : "");
+    }
+};
+
+const ListingFolders g_listingFolders;
+const SettingsListing g_settingsListing;
+// The stores in the order they are tried and read.
+const RecoveryStore* const g_recoveryStores[] = {&g_listingFolders, &g_settingsListing};
+
+}  // namespace
+
+void Debug(const std::string& text) {
+    if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
+        std::fprintf(debug, "%s\n", text.c_str());
+        std::fflush(debug);
+    }
+}
+
+std::string IdentityText(const FileIdentity& identity) {
+    if (!identity.known) return {};
+    return std::to_string(identity.device) + " " + std::to_string(identity.inode) + " " +
+           std::to_string(identity.size) + " " + std::to_string(identity.modified);
+}
+
+FileIdentity IdentityFrom(const std::string& text) {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    unsigned long long size = 0;
+    long long modified = 0;
+    if (std::sscanf(text.c_str(), "%llu %llu %llu %lld", &device, &inode, &size, &modified) != 4)
+        return {};
+    return {true, device, inode, size, modified};
+}
+
+FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state) {
+    return {true, state.device, state.inode, state.size, state.modified};
+}
+
+FileIdentity IdentityFromStat(const struct stat& st) {
+    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::string EntryLine(const std::string& key, const fs::path& path) {
+    if (HoldsLineEnd(path)) return kEscaped + key + "=" + Escape(path) + "\n";
+    return key + "=" + path.string() + "\n";
+}
+
+std::vector<fs::path> MarkValues(const std::vector<std::string>& lines, const std::string& key) {
+    std::vector<fs::path> values;
+    const std::string plain = key + "=";
+    const std::string escaped = kEscaped + plain;
+    for (const std::string& line : lines) {
+        if (line.starts_with(plain)) values.push_back(line.substr(plain.size()));
+        if (line.starts_with(escaped)) values.push_back(Unescape(line.substr(escaped.size())));
+    }
+    return values;
+}
+
+fs::path LastValue(const std::vector<std::string>& lines, const std::string& key) {
+    const std::vector<fs::path> values = MarkValues(lines, key);
+    return values.empty() ? fs::path() : values.back();
+}
+
+std::vector<fs::path> EntryFolders() {
+    std::vector<fs::path> folders;
+    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty())
+        folders.push_back(data / kEntryFolder);
+    for (const fs::path& folder : platform::LastPrivateFolders())
+        if (platform::IsPrivateFolder(folder) &&
+            std::find(folders.begin(), folders.end(), folder / kEntryFolder) == folders.end())
+            folders.push_back(folder / kEntryFolder);
+    return folders;
+}
+
+bool List(const s_Recovery& written, std::string& tried) {
+    s_Recovery recovery = written;
+    recovery.fileSystem = FileSystemOf(written.file.parent_path());
+    for (const RecoveryStore* store : g_recoveryStores)
+        if (store->List(recovery, tried)) return true;
+    return false;
+}
+
+std::string Unlist(const s_Recovery& recovery) {
+    std::string failure;
+    for (const RecoveryStore* store : g_recoveryStores)
+        if (std::string why = store->Unlist(recovery); failure.empty()) failure = std::move(why);
+    return failure;
+}
+
+bool ListAsReplaced(s_Recovery recovery, const fs::path& holder) {
+    return recovery.store != nullptr && recovery.store->ListAsReplaced(recovery, holder);
+}
+
+bool StillListed(const s_Recovery& recovery) {
+    return recovery.store == nullptr || recovery.store->StillListed(recovery);
+}
+
+std::vector<s_Recovery> ListedRecoveries(std::set<fs::path>& unreadableSaid) {
+    std::vector<s_Recovery> list;
+    for (const RecoveryStore* store : g_recoveryStores) store->Listed(list, unreadableSaid);
+    struct s_Order {
+        std::size_t group;
+        std::int64_t modified;
+        long number;
+    };
+    std::map<fs::path, std::size_t> groups;
+    std::vector<std::pair<s_Order, s_Recovery>> ordered;
+    for (s_Recovery& recovery : list) {
+        const std::size_t group = groups.emplace(recovery.document, groups.size()).first->second;
+        ordered.emplace_back(
+            s_Order{group, ModifiedAt(recovery.file), RecoveryNumber(recovery.file)},
+            std::move(recovery));
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        if (a.first.group != b.first.group) return a.first.group < b.first.group;
+        if (a.first.modified != b.first.modified) return a.first.modified > b.first.modified;
+        return a.first.number > b.first.number;
+    });
+    list.clear();
+    for (auto& [order, recovery] : ordered) list.push_back(std::move(recovery));
+    return list;
+}
+
+}  // namespace app::recovery

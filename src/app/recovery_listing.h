@@ -1,0 +1,122 @@
+#pragma once
+// The listing of recovery files (app/recovery_file.h): one record of a recovery left by an ended
+// run, its text and the identities it keeps, and the stores that list it for the next start (a
+// listing file in a "recovery" folder of the program's own, or the settings), behind one
+// interface.
+//
+//     std::string tried;
+//     if (!recovery::List(recovery, tried)) ...                // the first store that keeps it
+//     for (const s_Recovery& r : recovery::ListedRecoveries(said)) recovery::Unlist(r);
+
+#include "app/document.h"
+#include "core/safe_output_file.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace app::recovery {
+
+class RecoveryStore;
+
+// The keys of the file and the document of a recovery, in a listing, a mark and the settings.
+inline constexpr const char* kFileKey = "File";
+inline constexpr const char* kDocumentKey = "Document";
+// The document's file as the ended run last opened or saved it ("DEVICE INODE SIZE MODIFIED").
+inline constexpr const char* kDocumentStateKey = "DocumentState";
+// The folder that holds the listings and the marks, in the data folder or a private folder, and
+// the extension of a listing.
+inline constexpr const char* kEntryFolder = "recovery";
+inline constexpr const char* kEntryExtension = ".recovery-entry";
+
+// One recovery left by an ended run: the problem's file, its document (empty: untitled) and
+// the file that lists them (empty when the settings list it); once opened, the echo listing
+// its read wrote. The document's file as the ended run last opened or saved it, and the file
+// system the recovery was written to ("TYPE DEVICE"; empty: not known). Replaced: a newer
+// recovery or a save holds its changes (the text says which), and the file only waits to be
+// removed. The store that lists it (null: not listed yet).
+struct s_Recovery {
+    std::filesystem::path file;
+    std::filesystem::path document;
+    std::filesystem::path entry;
+    std::filesystem::path listing;
+    FileIdentity documentState;
+    std::string fileSystem;
+    std::string replaced;
+    FileIdentity fileState;
+    FileIdentity listingState;
+    const RecoveryStore* store = nullptr;
+};
+
+// A place that lists recoveries for the next start: the listing folders, or the settings.
+class RecoveryStore {
+public:
+    virtual ~RecoveryStore() = default;
+    // Lists the recovery here; false when this store could not keep it, tried then names where
+    // it tried ("PLACE, " each).
+    virtual bool List(const s_Recovery& recovery, std::string& tried) const = 0;
+    // Takes away what lists the recovery's file here, if anything; why it could not be, or empty.
+    virtual std::string Unlist(const s_Recovery& recovery) const = 0;
+    // Notes in the listing of a recovery this store lists that holder holds its changes (empty:
+    // that nothing does), with what proves its file (recovery.fileState). False when the note
+    // could not be made.
+    virtual bool ListAsReplaced(const s_Recovery& recovery,
+                                const std::filesystem::path& holder) const = 0;
+    // Whether a recovery this store listed is listed still (another instance may have declined
+    // it or saved its problem just before).
+    virtual bool StillListed(const s_Recovery& recovery) const = 0;
+    // Adds to list the recoveries listed here that list does not hold yet; a listing that cannot
+    // be read now is left out, and said once (unreadableSaid holds what was said).
+    virtual void Listed(std::vector<s_Recovery>& list,
+                        std::set<std::filesystem::path>& unreadableSaid) const = 0;
+};
+
+// Says the text in the debug file.
+void Debug(const std::string& text);
+
+// A file's identity as a listing keeps it, and back; an identity not known is no text.
+std::string IdentityText(const FileIdentity& identity);
+FileIdentity IdentityFrom(const std::string& text);
+FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state);
+FileIdentity IdentityFromStat(const struct stat& st);
+
+// One line of a listing: "KEY=PATH", or "EscapedKEY=..." for a path that holds a line end.
+std::string EntryLine(const std::string& key, const std::filesystem::path& path);
+// The values of the lines of key in a listing or a mark, in order (a line's escaped form
+// included).
+std::vector<std::filesystem::path> MarkValues(const std::vector<std::string>& lines,
+                                              const std::string& key);
+// The last value of key, or empty.
+std::filesystem::path LastValue(const std::vector<std::string>& lines, const std::string& key);
+
+// The folders that may hold listings: the data folder's, then those of the last private folders
+// that are there and the user's own (never made here).
+std::vector<std::filesystem::path> EntryFolders();
+
+// Lists the recovery (its file, document and the document's state) in the data folder, else in
+// the first of the last private folders that can be had, else in the settings, with the file
+// system it was written to. False when none of them kept it; tried then names them.
+bool List(const s_Recovery& written, std::string& tried);
+
+// Takes the listing away; why it could not be, or empty.
+std::string Unlist(const s_Recovery& recovery);
+
+// Notes in the listing that holder (a newer recovery, or the saved document) holds the changes
+// of the recovery, which only waits to be removed: it is never offered again; the listing keeps
+// what proves the file to be the one replaced (recovery.fileState). An empty holder takes the
+// note back. False when the note could not be made.
+bool ListAsReplaced(s_Recovery recovery, const std::filesystem::path& holder);
+
+// Whether the recovery is listed still where it was found.
+bool StillListed(const s_Recovery& recovery);
+
+// Every listed recovery: the data folder's listings in the order of their files' names, then
+// the one the settings hold; where several are listed for one document, they stand together
+// where its first stood, the newest first (the last written, or of two written at one moment,
+// the higher number). A listing that cannot be read now is left out, not dropped, and said once
+// (unreadableSaid holds what was said).
+std::vector<s_Recovery> ListedRecoveries(std::set<std::filesystem::path>& unreadableSaid);
+
+}  // namespace app::recovery

@@ -1,0 +1,45 @@
+#pragma once
+// The marks of recovery writes (app/recovery_file.h): while a process writes a recovery file and
+// until it is listed, a mark in the listing folder names what it writes, so that the next start
+// can clear up after a write cut short and list the file that a write put in place.
+//
+//     const fs::path mark = recovery::MarkWriting(places, document, state, nullptr);
+//     ...                                              // the file written
+//     recovery::MarkWritten(mark, written);
+
+#include "app/document.h"
+#include "app/recovery_listing.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app::recovery {
+
+// Names the document, the places and their folders for the next start while this process writes
+// into them, with the state of the document's file and the recovery that the write replaces;
+// the file's path, or empty when the listing folder cannot take it. Written without a temporary
+// file of its own: a line cut short names no folder.
+std::filesystem::path MarkWriting(const std::vector<std::filesystem::path>& places,
+                                  const std::filesystem::path& document,
+                                  const FileIdentity& documentState, const s_Recovery* replaces);
+
+// Notes in the mark what the file about to take its name is, just before its rename.
+void MarkPlacing(const std::filesystem::path& mark, const FileIdentity& placed);
+
+// Notes in the mark the recovery file now in place, before it is listed.
+void MarkWritten(const std::filesystem::path& mark, const std::filesystem::path& written);
+
+// Removes the temporary files of recovery files in folder that writes cut short left (those of
+// a process that has ended).
+void RemoveLeftoversIn(const std::filesystem::path& folder);
+
+// At the start: the leftovers of the recovery writes of processes that have ended, in the
+// folders their marks name, in the program's own folders and among the listings; a recovery file
+// that such a write put in place but did not list is listed, and the recovery it was to replace
+// (the one its run opened) is removed once the new one is listed. A mark that cannot be read now
+// stays, and is said once (unreadableSaid holds what was said).
+void RemoveLeftoversOfCutWrites(std::set<std::filesystem::path>& unreadableSaid);
+
+}  // namespace app::recovery
