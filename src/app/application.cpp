@@ -222,6 +222,19 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fflush(stderr);
         ::_exit(1);
     }
+    // Qt cannot go on (no platform plugin could be loaded, the memory for it refused): the
+    // program says so in its own words before Qt's, which end it.
+    if (type == QtFatalMsg && watchingThreads.load() && ::getpid() == watchingProcess.load()) {
+        char first[256] = {};
+        std::size_t n = 0;
+        for (qsizetype i = 0; i < text.size() && n + 1 < sizeof first; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c == '\n') break;
+            first[n++] = c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+        }
+        std::fprintf(stderr, "dravonet: start-up: the program could not start: %s\n", first);
+        std::fflush(stderr);
+    }
     if (previousMessageHandler != nullptr) previousMessageHandler(type, context, text);
 }
 

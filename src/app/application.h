@@ -62,7 +62,9 @@ void StartPaintingThreads();
 // waits for it for ever (the D-Bus thread that the first text of a label reaches through the
 // accessibility bridge, a painting thread a paint hands its rows to, the X thread that reads the
 // window system's events). A child that a library forks meanwhile is not watched: the messages
-// of its copy of Qt only pass on.
+// of its copy of Qt only pass on. A message with which Qt ends the start (no platform plugin could
+// be loaded) is said first in the program's words ("dravonet: start-up: the program could not
+// start: ...").
 class StartUpThreadWatch {
 public:
     StartUpThreadWatch();

@@ -209,13 +209,13 @@ TEST_F(RecoveryTest, AStartReadsListsAndOffersOnlyRegularFiles) {
                                  "\nPlace=" + link.string() + "\nFile=" + link.string() + "\n");
 
     // Should a start wait on a pipe, a writer lets it go after a while, and the test fails.
-    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
     std::atomic<bool> waited{false};
     std::thread watch([&] {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!started && std::chrono::steady_clock::now() < until)
+        while (!done && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (started) return;
+        if (done) return;
         waited = true;
         for (const fs::path& pipe : {pipeListing, pipeMark, pipeListed}) {
             const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
@@ -223,7 +223,7 @@ TEST_F(RecoveryTest, AStartReadsListsAndOffersOnlyRegularFiles) {
         }
     });
     const std::vector<std::string> offered = StartDecliningEach(started);
-    started = true;
+    done = true;
     watch.join();
     EXPECT_FALSE(waited) << "the start waited on a named pipe";
     EXPECT_EQ(offered, std::vector<std::string>{});
