@@ -20,6 +20,7 @@
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "platform/user_folders.h"
+#include "platform/whole_write.h"
 
 namespace fs = std::filesystem;
 
@@ -270,19 +271,6 @@ struct s_DebugLines {
     std::string pending;
 };
 
-// All of size bytes by write(2), again after an interruption or a short write; false when the
-// file refuses them.
-bool WriteWhole(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
     s_DebugLines& lines = *static_cast<s_DebugLines*>(cookie);
     const void* newline = ::memrchr(data, '\n', size);
@@ -294,10 +282,10 @@ ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
         static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1;
     bool written = true;
     if (lines.pending.empty()) {
-        written = WriteWhole(lines.fd, data, ended);
+        written = platform::WriteWhole(lines.fd, data, ended);
     } else {
         lines.pending.append(data, ended);
-        written = WriteWhole(lines.fd, lines.pending.data(), lines.pending.size());
+        written = platform::WriteWhole(lines.fd, lines.pending.data(), lines.pending.size());
     }
     lines.pending.assign(data + ended, size - ended);
     return written ? static_cast<ssize_t>(size) : -1;
@@ -307,7 +295,7 @@ int CloseDebugLines(void* cookie) {
     std::unique_ptr<s_DebugLines> lines(static_cast<s_DebugLines*>(cookie));
     // A last line that never ended goes out as it is.
     if (!lines->pending.empty())
-        WriteWhole(lines->fd, lines->pending.data(), lines->pending.size());
+        platform::WriteWhole(lines->fd, lines->pending.data(), lines->pending.size());
     return ::close(lines->fd);
 }
 
