@@ -99,10 +99,11 @@ bool Sleeps(pid_t thread) {
     return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'S';
 }
 
-// However busy the cores, a minute at most.
-bool WaitUntilSleeps(pid_t thread) {
+// Until the condition holds; however busy the cores, a minute at most.
+template <typename Condition>
+bool WaitUntil(Condition condition) {
     for (int i = 0; i < 6000; ++i) {
-        if (Sleeps(thread)) return true;
+        if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -139,36 +140,45 @@ TEST(WholeWrite, WritesTheTextUpToItsEnd) {
 
 // A signal that interrupts the write before it wrote anything (EINTR) and one that interrupts
 // it after it wrote a part (a short write) both leave the rest to be written: all of it arrives,
-// in order. The signal's action has no SA_RESTART, so that the write returns to the loop.
+// in order. The signal's action has no SA_RESTART, so that the write returns to the loop. Each
+// step waits for the writer to wait in the full pipe, and for the signal's handler to have run.
 TEST(WholeWrite, GoesOnAfterAnInterruptionAndAShortWrite) {
-    const s_SignalAction interrupt(SIGUSR2, CountInterruption, 0);
+    const s_SignalAction counted(SIGUSR2, CountInterruption, 0);
     s_Pipe pipe;
     const std::size_t filled = pipe.Fill();
     ASSERT_GT(filled, 0U);
     std::string text(256 * 1024, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
     std::atomic<pid_t> writerId{0};
-    std::atomic<bool> written{false};
+    std::atomic<bool> done{false};
     bool whole = false;
+    // Closes its end when done, so that the reads below end whatever became of the write.
     std::thread writer([&] {
         writerId = static_cast<pid_t>(::gettid());
         whole = platform::WriteWhole(pipe.Writer(), text.data(), text.size());
-        written = true;
+        done = true;
+        pipe.CloseWriter();
     });
     while (writerId.load() == 0) std::this_thread::yield();
     const pthread_t writerThread = writer.native_handle();
-    // The pipe is full: the writer waits, having written nothing, when the first signal comes.
+    const auto waits = [&] { return done.load() || Sleeps(writerId); };
     const int before = g_interruptions.load();
-    ASSERT_TRUE(WaitUntilSleeps(writerId));
-    pthread_kill(writerThread, SIGUSR2);
+    const auto interrupt = [&](int count) {
+        EXPECT_FALSE(done.load()) << "the write ended before signal " << count;
+        if (done.load()) return;
+        pthread_kill(writerThread, SIGUSR2);
+        EXPECT_TRUE(WaitUntil([&] { return g_interruptions.load() - before == count; }));
+    };
+    // The pipe is full: the writer waits, having written nothing, when the first signal comes.
+    EXPECT_TRUE(WaitUntil(waits));
+    interrupt(1);
     // A page read lets it write a part, and wait again with the rest, when the second comes.
+    EXPECT_TRUE(WaitUntil(waits));
     std::string got = pipe.Read(4096);
-    ASSERT_TRUE(WaitUntilSleeps(writerId));
-    EXPECT_FALSE(written.load());
-    pthread_kill(writerThread, SIGUSR2);
-    got += pipe.Read(filled + text.size() - got.size());
+    EXPECT_TRUE(WaitUntil(waits));
+    interrupt(2);
+    got += pipe.Read(~std::size_t{0});
     writer.join();
-    EXPECT_EQ(g_interruptions.load() - before, 2);
     EXPECT_TRUE(whole);
     ASSERT_EQ(got.size(), filled + text.size());
     EXPECT_EQ(got.substr(filled), text);
