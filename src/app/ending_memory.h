@@ -1,17 +1,20 @@
 #pragma once
-// Memory for the fatal ending (app/fatal_ending.h, whose file defines it too). A fault or
-// abort() may come while the interrupted code holds the C library allocator's lock (glibc aborts
-// from inside malloc when it finds the heap damaged); an ending that then allocated through it
-// would wait for ever for a lock its own thread holds. The program's malloc, free, calloc, realloc
-// and the aligned allocations (global operator new and delete, stdio and Qt call them) go to the C
-// library's allocator as usual; once a thread is given the ending's memory, every allocation it
-// makes comes from memory mapped for the ending alone, with no lock that the interrupted code may
-// hold, and the allocator's blocks it frees are left as they are.
+// Memory for the fatal ending (app/fatal_ending.h). A fault or abort() may come while the
+// interrupted code holds the C library allocator's lock (glibc aborts from inside malloc when it
+// finds the heap damaged); an ending that then allocated through it would wait for ever for a lock
+// its own thread holds. The program's malloc, free, calloc, realloc and the aligned allocations
+// (global operator new and delete, stdio and Qt call them) go to the C library's allocator as
+// usual; once a thread is given the ending's memory, every allocation it makes comes from memory
+// mapped for the ending alone, with no lock that the interrupted code may hold, and the allocator's
+// blocks it frees are left as they are.
 //
 //     UseEndingMemoryInThisThread(reserve, bytes);   // the writing of the recovery file
 //
 // In a sanitizer's build, whose allocator stands in for the C library's, nothing is replaced:
-// the memory set aside is given back instead.
+// the memory set aside is given back instead. Otherwise the program's allocator takes the C
+// library's names as the exit hooks do, and needs what they need (app/exit_hooks.h): glibc, whose
+// allocator it calls by the names glibc keeps for a replacement, and the program linked
+// dynamically with its definitions exported.
 //
 // The signal ending (app/signal_ending.h) sets some address space aside for the writing of the
 // recovery file, so that it finds memory when the program ran out of it: the fatal ending takes

@@ -3,11 +3,13 @@
 #include "app/document.h"
 #include "app/ending_input_guard.h"
 #include "app/ending_memory.h"
+#include "app/exit_hooks.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "platform/ending_state.h"
+#include "platform/whole_write.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -16,7 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
@@ -24,11 +26,9 @@
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
-#include <malloc.h>
 #include <memory>
 #include <pthread.h>
 #include <string>
-#include <sys/mman.h>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -85,15 +85,7 @@ bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
 bool InMainThread() { return pthread_equal(pthread_self(), mainThread) != 0; }
 
 // Only write(2): usable in a signal handler and without memory.
-void Say(const char* text) {
-    for (std::size_t left = std::strlen(text); left > 0;) {
-        const ssize_t n = ::write(STDERR_FILENO, text, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
+void Say(const char* text) { platform::WriteWhole(STDERR_FILENO, text); }
 
 void Unblock(int signal) {
     sigset_t set;
@@ -467,6 +459,8 @@ void NoteDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QS
     if (messageHandlerBeforeEnding != nullptr) messageHandlerBeforeEnding(type, context, text);
 }
 
+}  // namespace
+
 // exit() or quick_exit() while the program's windows live: called by a library (the program's
 // own code never calls them; a quit returns from the event loop), Qt's when the connection to the
 // display broke, say. exit() would run the handlers registered with atexit() and the destructors
@@ -505,6 +499,8 @@ void EndOnExit(const char* call, int status) {
     EndNow();
 }
 
+namespace {
+
 // exit() from within the C library (error(), err()), which does not call it through its name:
 // run among the exit handlers, after those registered later (the static objects of a library
 // loaded since, say), but before Qt's and the program's own. In a forked child, the child ends
@@ -512,67 +508,6 @@ void EndOnExit(const char* call, int status) {
 void OnExitHandlers(int status, void*) {
     if (installed.load() && !InOwnProcess()) ::_exit(status);
     EndOnExit("exit()", 1);
-}
-
-// In a child that a library forked: ends it with its status before any exit handler runs, those
-// registered after the handlers were set up too (a library loaded since, a function-local static
-// constructed since: Qt's D-Bus waits there for a thread that did not survive the fork). In the
-// process that set the handlers up it does nothing, so that its own exit runs its handlers.
-void EndTheForkedChild(int status, void*) {
-    if (installed.load() && !InOwnProcess()) ::_exit(status);
-}
-
-// The C library's on_exit(), resolved when first asked.
-using OnExitFunction = int (*)(void (*)(int, void*), void*);
-constinit std::atomic<OnExitFunction> libraryOnExit{nullptr};
-
-OnExitFunction LibraryOnExit() {
-    OnExitFunction call = libraryOnExit.load();
-    if (call == nullptr) {
-        call = reinterpret_cast<OnExitFunction>(::dlsym(RTLD_NEXT, "on_exit"));
-        libraryOnExit.store(call);
-    }
-    return call;
-}
-
-// How many exit handlers this process has registered (counted by the program's own
-// __cxa_atexit and on_exit, through which atexit(), every static object of the program and of
-// its libraries, and on_exit() go), and how many there were when EndTheForkedChild was last
-// registered: while no other came since, it is still the last one, the first to run.
-constinit std::atomic<unsigned long> exitHandlersRegistered{0};
-constinit std::atomic<unsigned long> registeredBeforeTheChildsEnd{~0UL};
-
-// Before a fork, in the process that set the handlers up: makes EndTheForkedChild the last exit
-// handler registered, so that it runs first however the child ends through the C library
-// (error(), err(), a return from a forked main). Done here, in the parent, where the exit
-// handlers' lock is waited for as by any other call: in the child nothing is done between the
-// fork and its exec, since a thread that held that lock at the fork (a dlclose, an atexit, the
-// first use of a function-local static) never gives it back there. Registered again only when
-// another handler came since: forks add no handler while none other is registered, and at most
-// one for each other one. A handler that another thread registers between this and the fork
-// runs before it in the child.
-void RegisterTheChildsEnd() {
-    if (!installed.load() || !InOwnProcess()) return;
-    // Counted before, so that a registration of another thread made meanwhile counts as after.
-    const unsigned long registered = exitHandlersRegistered.load();
-    if (registered == registeredBeforeTheChildsEnd.load()) return;
-    const OnExitFunction onExit = LibraryOnExit();
-    if (onExit != nullptr && onExit(EndTheForkedChild, nullptr) == 0)
-        registeredBeforeTheChildsEnd = registered;
-}
-
-// The C library's exit() and quick_exit(), which the program's own call on: resolved when the
-// handlers are set up, since a child forked from another thread may inherit the loader's lock
-// taken.
-using ExitFunction = void (*)(int);
-std::atomic<ExitFunction> libraryExit{nullptr};
-std::atomic<ExitFunction> libraryQuickExit{nullptr};
-
-void ResolveLibraryExits() {
-    if (libraryExit.load() == nullptr)
-        libraryExit = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, "exit"));
-    if (libraryQuickExit.load() == nullptr)
-        libraryQuickExit = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, "quick_exit"));
 }
 
 }  // namespace
@@ -596,13 +531,9 @@ bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
     return handOver.Hand(byte, handOverMilliseconds.load());
 }
 
-bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }
+bool FatalEndingInThisProcess() { return installed.load() && InOwnProcess(); }
 
-[[noreturn]] void EndByTheLibrarysExit(bool quick, int status) {
-    ResolveLibraryExits();
-    if (const ExitFunction next = (quick ? libraryQuickExit : libraryExit).load()) next(status);
-    ::_exit(status);
-}
+bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }
 
 void EndBySignalInThisThread(int signal, const char* reason) {
     // A fatal end under way in another thread ends the program.
@@ -628,10 +559,7 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     displayLost = false;
     // Among the last handlers registered: run before the most of them.
     ::on_exit(OnExitHandlers, nullptr);
-    // A fork handler stays for the life of the process: set up once.
-    static const bool forkHandlerSet =
-        ::pthread_atfork(RegisterTheChildsEnd, nullptr, nullptr) == 0;
-    (void)forkHandlerSet;
+    SetUpTheForkedChildsEnd();
     messageHandlerBeforeEnding = qInstallMessageHandler(NoteDisplayLoss);
     fatalHandOver.Open(parent, [](char) { OnHandOver(); });
     previousTerminate = std::set_terminate(OnTerminate);
@@ -661,385 +589,3 @@ FatalEnding::~FatalEnding() {
 }
 
 }  // namespace app
-
-// The ending's memory (app/ending_memory.h).
-
-namespace app {
-
-namespace {
-
-// Enough for the writing of the recovery file of a problem of 1e5 points (a quarter of it is),
-// also by the fatal ending's memory, whose blocks are rounded up to powers of two.
-constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
-void* recoveryReserve = MAP_FAILED;
-
-}  // namespace
-
-void SetAsideRecoveryReserve() {
-    // Address space only: nothing is touched.
-    recoveryReserve = ::mmap(nullptr, kReserveBytes, PROT_NONE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-}
-
-void ReleaseRecoveryReserve() {
-    if (recoveryReserve == MAP_FAILED) return;
-    ::munmap(recoveryReserve, kReserveBytes);
-    recoveryReserve = MAP_FAILED;
-}
-
-void* TakeRecoveryReserve(std::size_t& bytes) {
-    bytes = kReserveBytes;
-    void* taken = recoveryReserve == MAP_FAILED ? nullptr : recoveryReserve;
-    recoveryReserve = MAP_FAILED;
-    return taken;
-}
-
-}  // namespace app
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define DRAVONET_SANITIZED_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
-    __has_feature(memory_sanitizer)
-#define DRAVONET_SANITIZED_ALLOCATOR 1
-#endif
-#endif
-
-namespace app {
-
-#if defined(DRAVONET_SANITIZED_ALLOCATOR)
-
-void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes) {
-    if (reserve != nullptr) ::munmap(reserve, bytes);
-}
-
-unsigned long EndingMemoryServed() { return 0; }
-
-bool EndingMemoryReplacesTheAllocator() { return false; }
-
-}  // namespace app
-
-#else
-
-// A namespace of its own: the unity build joins this file with others.
-namespace ending_memory {
-namespace {
-
-// Every block starts 16 bytes before the address handed out, with a mark and what the block
-// is: a room of its class, or a mapping of its own (its length).
-struct s_Head {
-    std::uint64_t mark;
-    std::uint64_t what;
-};
-static_assert(sizeof(s_Head) == 16);
-constexpr std::uint64_t kMark = 0x6472617665e0e7d1ULL;
-constexpr std::uint64_t kWhatKey = 0x5bd1e9955bd1e995ULL;
-constexpr std::uint64_t kOwnMapping = std::uint64_t{1} << 62;
-constexpr std::size_t kPage = 4096;
-// Class k holds blocks of 32 << k bytes, head included: up to 64 MB.
-constexpr int kClasses = 22;
-// A new room is at least this big.
-constexpr std::size_t kRoomBytes = std::size_t{8} << 20;
-
-// Set once a thread is given the ending's memory; the threads that use it.
-std::atomic<bool> inUse{false};
-std::atomic<pthread_t> users[2] = {};
-std::atomic<unsigned long> served{0};
-// The rooms and lists are one thread's at a time.
-std::atomic_flag busy = ATOMIC_FLAG_INIT;
-char* room = nullptr;
-char* roomEnd = nullptr;
-void* freeBlocks[kClasses] = {};
-
-bool ThisThreadUsesIt() {
-    if (!inUse.load(std::memory_order_acquire)) return false;
-    const pthread_t self = pthread_self();
-    for (const auto& user : users)
-        if (pthread_equal(user.load(std::memory_order_relaxed), self) != 0) return true;
-    return false;
-}
-
-s_Head* HeadOf(void* p) { return static_cast<s_Head*>(p) - 1; }
-
-// The mapping of a block of its own: it starts on the page of the block's head.
-char* MappingOf(void* p) {
-    char* head = reinterpret_cast<char*>(HeadOf(p));
-    return head - (reinterpret_cast<std::uintptr_t>(head) & (kPage - 1));
-}
-
-bool IsEndingBlock(void* p) {
-    const s_Head* head = HeadOf(p);
-    if (head->mark != kMark) return false;
-    const std::uint64_t what = head->what ^ kWhatKey;
-    return what < kClasses || ((what & kOwnMapping) != 0 && (what & (kPage - 1)) == 0);
-}
-
-class s_Busy {
-public:
-    s_Busy() {
-        while (busy.test_and_set(std::memory_order_acquire)) {}
-    }
-    ~s_Busy() { busy.clear(std::memory_order_release); }
-    s_Busy(const s_Busy&) = delete;
-    s_Busy& operator=(const s_Busy&) = delete;
-};
-
-void* Map(std::size_t bytes) {
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return p == MAP_FAILED ? nullptr : p;
-}
-
-std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
-
-// A block of its own mapping, the address handed out aligned to align (at most a page).
-void* OwnMapping(std::size_t n, std::size_t align) {
-    const std::size_t offset = align <= sizeof(s_Head) ? sizeof(s_Head) : kPage;
-    if (n > (std::size_t{1} << 46)) return nullptr;
-    const std::size_t length = RoundUp(n + offset, kPage);
-    char* base = static_cast<char*>(Map(length));
-    if (base == nullptr) return nullptr;
-    void* p = base + offset;
-    *HeadOf(p) = {kMark, (length | kOwnMapping) ^ kWhatKey};
-    return p;
-}
-
-void* Allocate(std::size_t n, std::size_t align = sizeof(s_Head)) {
-    served.fetch_add(1, std::memory_order_relaxed);
-    if (align > kPage) return nullptr;
-    if (align > sizeof(s_Head)) return OwnMapping(n, align);
-    int k = 0;
-    while (k < kClasses && (std::size_t{32} << k) - sizeof(s_Head) < n) ++k;
-    if (k == kClasses) return OwnMapping(n, align);
-    const s_Busy lock;
-    if (void* p = freeBlocks[k]) {
-        freeBlocks[k] = *static_cast<void**>(p);
-        return p;
-    }
-    const std::size_t size = std::size_t{32} << k;
-    if (room == nullptr || static_cast<std::size_t>(roomEnd - room) < size) {
-        std::size_t length = size > kRoomBytes ? size : kRoomBytes;
-        char* fresh = static_cast<char*>(Map(length));
-        if (fresh == nullptr) fresh = static_cast<char*>(Map(length = size));
-        if (fresh == nullptr) return nullptr;
-        room = fresh;
-        roomEnd = fresh + length;
-    }
-    void* p = room + sizeof(s_Head);
-    room += size;
-    *HeadOf(p) = {kMark, static_cast<std::uint64_t>(k) ^ kWhatKey};
-    return p;
-}
-
-void Free(void* p) {
-    served.fetch_add(1, std::memory_order_relaxed);
-    const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
-    if ((what & kOwnMapping) != 0) {
-        ::munmap(MappingOf(p), what & ~kOwnMapping);
-        return;
-    }
-    const s_Busy lock;
-    *static_cast<void**>(p) = freeBlocks[what];
-    freeBlocks[what] = p;
-}
-
-std::size_t SizeOf(void* p) {
-    const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
-    if ((what & kOwnMapping) != 0)
-        return (what & ~kOwnMapping) -
-               static_cast<std::size_t>(static_cast<char*>(p) - MappingOf(p));
-    return (std::size_t{32} << what) - sizeof(s_Head);
-}
-
-}  // namespace
-}  // namespace ending_memory
-
-void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes) {
-    using namespace ending_memory;
-    {
-        const s_Busy lock;
-        if (reserve != nullptr && room == nullptr &&
-            ::mprotect(reserve, bytes, PROT_READ | PROT_WRITE) == 0) {
-            room = static_cast<char*>(reserve);
-            roomEnd = room + bytes;
-        } else if (reserve != nullptr) {
-            ::munmap(reserve, bytes);
-        }
-    }
-    const pthread_t self = pthread_self();
-    for (auto& user : users) {
-        if (pthread_equal(user.load(), self) != 0) break;
-        pthread_t none{};
-        if (user.compare_exchange_strong(none, self)) break;
-    }
-    inUse.store(true, std::memory_order_release);
-}
-
-unsigned long EndingMemoryServed() { return ending_memory::served.load(std::memory_order_relaxed); }
-
-bool EndingMemoryReplacesTheAllocator() { return true; }
-
-}  // namespace app
-
-// The C library's own allocator, under the names it keeps for a replacement to call.
-extern "C" {
-void* __libc_malloc(std::size_t size);                       // NOLINT(bugprone-reserved-identifier)
-void __libc_free(void* p);                                   // NOLINT(bugprone-reserved-identifier)
-void* __libc_calloc(std::size_t count, std::size_t size);    // NOLINT(bugprone-reserved-identifier)
-void* __libc_realloc(void* p, std::size_t size);             // NOLINT(bugprone-reserved-identifier)
-void* __libc_memalign(std::size_t align, std::size_t size);  // NOLINT(bugprone-reserved-identifier)
-}
-
-namespace app::ending_memory {
-namespace {
-// A block of the C library's allocator freed by a thread of the ending stays as it is: its
-// arena's lock may be held.
-void FreeAny(void* p) {
-    if (IsEndingBlock(p)) {
-        // One freed by another thread stays: the lists are the ending thread's.
-        if (ThisThreadUsesIt()) Free(p);
-        return;
-    }
-    if (!ThisThreadUsesIt()) __libc_free(p);
-}
-}  // namespace
-}  // namespace app::ending_memory
-
-extern "C" {
-
-namespace em = app::ending_memory;
-
-void* malloc(std::size_t size) noexcept {
-    if (em::ThisThreadUsesIt()) {
-        void* p = em::Allocate(size);
-        if (p == nullptr) errno = ENOMEM;
-        return p;
-    }
-    return __libc_malloc(size);
-}
-
-void free(void* p) noexcept {
-    if (p == nullptr) return;
-    if (!em::inUse.load(std::memory_order_acquire)) {
-        __libc_free(p);
-        return;
-    }
-    em::FreeAny(p);
-}
-
-void* calloc(std::size_t count, std::size_t size) noexcept {
-    if (!em::ThisThreadUsesIt()) return __libc_calloc(count, size);
-    if (size != 0 && count > static_cast<std::size_t>(-1) / size) {
-        errno = ENOMEM;
-        return nullptr;
-    }
-    void* p = em::Allocate(count * size);
-    if (p == nullptr)
-        errno = ENOMEM;
-    else
-        std::memset(p, 0, count * size);
-    return p;
-}
-
-void* realloc(void* p, std::size_t size) noexcept {
-    if (!em::ThisThreadUsesIt()) {
-        if (p != nullptr && em::inUse.load(std::memory_order_acquire) && em::IsEndingBlock(p)) {
-            // A block of the ending's grown by another thread: a copy of the allocator's.
-            void* grown = __libc_malloc(size);
-            if (grown != nullptr) {
-                const std::size_t old = em::SizeOf(p);
-                std::memcpy(grown, p, old < size ? old : size);
-            }
-            return grown;
-        }
-        return __libc_realloc(p, size);
-    }
-    if (p == nullptr) return malloc(size);
-    const bool ours = em::IsEndingBlock(p);
-    const std::size_t old = ours ? em::SizeOf(p) : ::malloc_usable_size(p);
-    if (ours && old >= size && size != 0) return p;
-    void* grown = em::Allocate(size);
-    if (grown == nullptr) {
-        errno = ENOMEM;
-        return nullptr;
-    }
-    std::memcpy(grown, p, old < size ? old : size);
-    em::FreeAny(p);
-    return grown;
-}
-
-void* memalign(std::size_t align, std::size_t size) noexcept {
-    if (!em::ThisThreadUsesIt()) return __libc_memalign(align, size);
-    void* p = em::Allocate(size, align);
-    if (p == nullptr) errno = ENOMEM;
-    return p;
-}
-
-void* aligned_alloc(std::size_t align, std::size_t size) noexcept { return memalign(align, size); }
-
-int posix_memalign(void** out, std::size_t align, std::size_t size) noexcept {
-    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
-    const int saved = errno;
-    void* p = memalign(align, size);
-    errno = saved;
-    if (p == nullptr) return ENOMEM;
-    *out = p;
-    return 0;
-}
-
-}  // extern "C"
-
-#endif
-
-#undef DRAVONET_SANITIZED_ALLOCATOR
-
-// The registration of an exit handler by the program or any library (atexit() and the static
-// objects' destructors come through __cxa_atexit), counted for the fork handler
-// (RegisterTheChildsEnd) and passed on to the C library's.
-extern "C" {
-
-int __cxa_atexit(void (*handler)(void*), void* argument, void* library) noexcept {
-    using CxaAtexitFunction = int (*)(void (*)(void*), void*, void*);
-    static constinit std::atomic<CxaAtexitFunction> next{nullptr};
-    CxaAtexitFunction call = next.load();
-    if (call == nullptr) {
-        call = reinterpret_cast<CxaAtexitFunction>(::dlsym(RTLD_NEXT, "__cxa_atexit"));
-        next.store(call);
-    }
-    const int result = call != nullptr ? call(handler, argument, library) : -1;
-    app::exitHandlersRegistered.fetch_add(1);
-    return result;
-}
-
-int on_exit(void (*handler)(int, void*), void* argument) noexcept {
-    const app::OnExitFunction call = app::LibraryOnExit();
-    const int result = call != nullptr ? call(handler, argument) : -1;
-    app::exitHandlersRegistered.fetch_add(1);
-    return result;
-}
-
-}  // extern "C"
-
-// exit() and quick_exit() of every library, in any thread: the program's own come first, and
-// end the program as EndOnExit says while a FatalEnding is there; else the C library's run. In a
-// child that a library forked, the child ends at once: after fork() a child of a program of
-// several threads may only call what a signal handler may, and the exit handlers and static
-// objects are the running program's.
-extern "C" {
-
-void exit(int status) noexcept {
-    if (app::EndsAsAForkedChild()) ::_exit(status);
-    char call[32];
-    std::snprintf(call, sizeof call, "exit(%d)", status);
-    app::EndOnExit(call, status);
-    app::EndByTheLibrarysExit(false, status);
-}
-
-void quick_exit(int status) noexcept {
-    if (app::EndsAsAForkedChild()) ::_exit(status);
-    char call[32];
-    std::snprintf(call, sizeof call, "quick_exit(%d)", status);
-    app::EndOnExit(call, status);
-    app::EndByTheLibrarysExit(true, status);
-}
-
-}  // extern "C"

@@ -16,6 +16,7 @@
 #include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
 #include "platform/user_folders.h"
+#include "platform/whole_write.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,15 +44,6 @@ std::atomic<pid_t> recoveryWriter{0};
 char lossLead[4096];
 std::atomic<int> debugDescriptor{-1};
 
-// Only write(2): usable in a signal handler.
-void WriteAll(int fd, const char* text) {
-    for (std::size_t left = std::strlen(text); fd >= 0 && left > 0;) {
-        const ssize_t n = ::write(fd, text, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text += n;
-        left -= static_cast<std::size_t>(n);
-    }
 }
 
 }  // namespace
@@ -476,8 +468,8 @@ void SayRecoveryLost(const char* cause) {
     add(cause);
     for (const char c : kTail) line[length++] = c;  // its '\0' too
     const char* const withoutName = line + sizeof kName - 1;
-    WriteAll(STDERR_FILENO, line);
-    WriteAll(debugDescriptor.load(), withoutName);
+    platform::WriteWhole(STDERR_FILENO, line);
+    platform::WriteWhole(debugDescriptor.load(), withoutName);
 }
 
 bool OfferRecoveryFile(MainFrame& frame) { return recovery::Offer(frame, frame.Recovery()); }

@@ -24,6 +24,7 @@
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "platform/user_folders.h"
+#include "platform/whole_write.h"
 
 namespace fs = std::filesystem;
 
@@ -289,22 +290,16 @@ struct s_DebugLines {
 // opens after it).
 std::atomic<bool> g_debugRefusalSaid{false};
 
-// All of size bytes by write(2), again after an interruption or a short write; 0, or the error
-// (-1 for a write that took nothing without one) when the file refuses them.
-int WriteWhole(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno != 0 ? errno : -1;
-        if (n == 0) return -1;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
+// All of size bytes to fd (platform::WriteWhole); 0, or the error (-1 for a write that took
+// nothing without one) when the file refuses them.
+int WriteWholeOrWhy(int fd, const char* data, std::size_t size) {
+    errno = 0;
+    if (platform::WriteWhole(fd, data, size)) return 0;
+    return errno != 0 ? errno : -1;
 }
 
-// A line the debug file refused (error: as WriteWhole answers it): the first of the run says on
-// stderr that the file's lines are not kept, and why, as a refused opening does. The lines after
+// A line the debug file refused (error: as WriteWholeOrWhy answers it): the first of the run says
+// on stderr that the file's lines are not kept, and why, as a refused opening does. The lines after
 // it are offered to the file all the same (a full disk may take them once there is room). No
 // memory is taken: the stream may be written as the memory runs out.
 void SayDebugLineRefused(const s_DebugLines& lines, int error) {
@@ -315,8 +310,8 @@ void SayDebugLineRefused(const s_DebugLines& lines, int error) {
         "dravonet: the debug file %s refused a line (%s); its lines are not kept.\n",
         lines.path.c_str(), error > 0 ? std::strerror(error) : "the system gave no reason");
     if (length > 0)
-        WriteWhole(STDERR_FILENO, text,
-                   std::min(static_cast<std::size_t>(length), sizeof text - 1));
+        platform::WriteWhole(STDERR_FILENO, text,
+                             std::min(static_cast<std::size_t>(length), sizeof text - 1));
 }
 
 ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
@@ -330,10 +325,10 @@ ssize_t WriteDebugLines(void* cookie, const char* data, std::size_t size) {
         static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1;
     int refused = 0;
     if (lines.pending.empty()) {
-        refused = WriteWhole(lines.fd, data, ended);
+        refused = WriteWholeOrWhy(lines.fd, data, ended);
     } else {
         lines.pending.append(data, ended);
-        refused = WriteWhole(lines.fd, lines.pending.data(), lines.pending.size());
+        refused = WriteWholeOrWhy(lines.fd, lines.pending.data(), lines.pending.size());
     }
     lines.pending.assign(data + ended, size - ended);
     if (refused == 0) return static_cast<ssize_t>(size);
@@ -345,7 +340,8 @@ int CloseDebugLines(void* cookie) {
     std::unique_ptr<s_DebugLines> lines(static_cast<s_DebugLines*>(cookie));
     // A last line that never ended goes out as it is.
     if (!lines->pending.empty())
-        if (const int refused = WriteWhole(lines->fd, lines->pending.data(), lines->pending.size()))
+        if (const int refused =
+                WriteWholeOrWhy(lines->fd, lines->pending.data(), lines->pending.size()))
             SayDebugLineRefused(*lines, refused);
     return ::close(lines->fd);
 }
