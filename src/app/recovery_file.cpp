@@ -44,8 +44,6 @@ std::atomic<pid_t> recoveryWriter{0};
 char lossLead[4096];
 std::atomic<int> debugDescriptor{-1};
 
-}
-
 }  // namespace
 
 namespace recovery {
