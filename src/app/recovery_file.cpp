@@ -258,11 +258,21 @@ fs::path LastValue(const std::vector<std::string>& lines, const std::string& key
     return values.empty() ? fs::path() : values.back();
 }
 
-// A file's identity as a listing keeps it, and back; an identity not known is no text.
+// A file's identity as a listing keeps it, "DEVICE INODE SIZE MODIFIED", then the digest of its
+// bytes in 16 hex digits when known; and back, where a text of the four numbers alone (an older
+// build's) is an identity without a digest. An identity not known is no text.
 std::string IdentityText(const FileIdentity& identity) {
     if (!identity.known) return {};
-    return std::to_string(identity.device) + " " + std::to_string(identity.inode) + " " +
-           std::to_string(identity.size) + " " + std::to_string(identity.modified);
+    std::string text = std::to_string(identity.device) + " " + std::to_string(identity.inode) +
+                       " " + std::to_string(identity.size) + " " +
+                       std::to_string(identity.modified);
+    if (identity.bytes) {
+        char digest[24];
+        std::snprintf(digest, sizeof digest, " %016llx",
+                      static_cast<unsigned long long>(*identity.bytes));
+        text += digest;
+    }
+    return text;
 }
 
 FileIdentity IdentityFrom(const std::string& text) {
@@ -270,9 +280,16 @@ FileIdentity IdentityFrom(const std::string& text) {
     unsigned long long inode = 0;
     unsigned long long size = 0;
     long long modified = 0;
-    if (std::sscanf(text.c_str(), "%llu %llu %llu %lld", &device, &inode, &size, &modified) != 4)
+    int end = 0;
+    if (std::sscanf(text.c_str(), "%llu %llu %llu %lld%n", &device, &inode, &size, &modified,
+                    &end) != 4)
         return {};
-    return {true, device, inode, size, modified};
+    FileIdentity identity{true, device, inode, size, modified, std::nullopt};
+    const auto at = static_cast<std::size_t>(end);
+    if (text.size() == at + 17 && text[at] == ' ' &&
+        text.find_first_not_of("0123456789abcdef", at + 1) == std::string::npos)
+        identity.bytes = std::stoull(text.substr(at + 1), nullptr, 16);
+    return identity;
 }
 
 // The file system of a folder as a listing keeps it: its type and device, "TYPE MAJOR:MINOR";

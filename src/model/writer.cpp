@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include <stdio.h>  // fopencookie
+
 #include "core/data_error_output.h"
 #include "core/digest.h"
 #include "core/exact_numbers.h"
@@ -261,6 +263,47 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
 
 namespace {
 
+// A stream whose bytes go on into another one, and into a digest as they pass: the digest of a
+// file taken as it is written, without reading it again. Its buffer is as big as a safe output
+// file's. Closed (flushed into the other stream) before the other one is.
+class Cpp_DigestingStream {
+public:
+    explicit Cpp_DigestingStream(std::FILE* to) : to_(to) {
+        cookie_io_functions_t functions{};
+        functions.write = Write;
+        file_ = fopencookie(this, "w", functions);
+        if (file_ == nullptr) return;
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+    }
+    ~Cpp_DigestingStream() { Close(); }
+    Cpp_DigestingStream(const Cpp_DigestingStream&) = delete;
+    Cpp_DigestingStream& operator=(const Cpp_DigestingStream&) = delete;
+    // Null when the system gives no such stream.
+    std::FILE* File() const { return file_; }
+    // Flushes what the stream holds into the other one; false when that refused it.
+    bool Close() {
+        if (file_ == nullptr) return false;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        return closed;
+    }
+    std::uint64_t Digest() const { return digest_.Value(); }
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static ssize_t Write(void* cookie, const char* data, std::size_t size) {
+        auto* self = static_cast<Cpp_DigestingStream*>(cookie);
+        if (std::fwrite(data, 1, size, self->to_) != size) return -1;
+        self->digest_.Add(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    std::FILE* to_;
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    Cpp_Digest digest_;
+};
+
 // The write of WriteInputFileTo; its failure goes to write.failure.
 bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
                           std::optional<bool> graphicsOutput) {
@@ -275,8 +318,11 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     Cpp_SafeOutputFile out;
     if (!out.Open(write.target, write.modeOf, writer))
         return (write.failure = out.FailureReason(), false);
-    if ((write.prefix && !write.prefix(out.File())) ||
-        !WriteInputFile(dataSet, blockWrite, false, out.File())) {
+    std::optional<Cpp_DigestingStream> digesting;
+    if (write.digestBytes) digesting.emplace(out.File());
+    std::FILE* const file = digesting ? digesting->File() : out.File();
+    if (file == nullptr || (write.prefix && !write.prefix(file)) ||
+        !WriteInputFile(dataSet, blockWrite, false, file) || (digesting && !digesting->Close())) {
         // The system's reason where it refused the text (a full disk).
         write.failure = out.WriteFailureReason();
         if (write.failure.empty()) write.failure = "the data could not be written";
@@ -287,6 +333,7 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
                                            : out.Commit();
     if (!committed) return (write.failure = out.FailureReason(), false);
     write.written = out.Committed();
+    if (digesting) write.bytes = digesting->Digest();
     return true;
 }
 
@@ -300,6 +347,7 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
     t_lastWriteFailure[0] = '\0';
     write.failure.clear();
     write.written.clear();
+    write.bytes.reset();
     const bool ok = WriteThroughSafeFile(dataSet, writtenFor, write, graphicsOutput);
     NoteLastWriteFailure(write.failure);
     return ok;

@@ -17,6 +17,7 @@
 // (InitializeBlockWriters in model/subsystem_registration.cpp), as the block readers are
 // registered with the reader.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,10 @@ struct s_FileWrite {
     // With newName: the target is a file this run holds, in this state; the text takes its place
     // while the target still is that very file in that state, and a new name otherwise.
     std::optional<Cpp_SafeOutputFile::s_FileState> held{};
+    // With digestBytes, bytes receives the digest of the bytes written (a Cpp_Digest of them as
+    // one run), taken as they go to the file, once it is in place.
+    bool digestBytes = false;
+    std::optional<std::uint64_t> bytes{};
 };
 // Writes the data set into write.target through a temporary file in the same folder that is
 // renamed over it (or to a free name); a failure is reported by false and leaves the previous
