@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include <stdio.h>  // fopencookie
+#include <unistd.h>
 
 #include "core/data_error_output.h"
 #include "core/digest.h"
@@ -263,12 +265,14 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
 
 namespace {
 
-// A stream whose bytes go on into another one, and into a digest as they pass: the digest of a
-// file taken as it is written, without reading it again. Its buffer is as big as a safe output
-// file's. Closed (flushed into the other stream) before the other one is.
+// A stream whose bytes go to a file's descriptor, and into a digest as they pass: the digest of a
+// file taken as it is written, without reading it again. The bytes go straight to the
+// descriptor, through this stream's buffer alone (as big as a safe output file's); the stream
+// of the safe output file stays empty. Closed (its last bytes written) before that file is
+// committed.
 class Cpp_DigestingStream {
 public:
-    explicit Cpp_DigestingStream(std::FILE* to) : to_(to) {
+    explicit Cpp_DigestingStream(int fd) : fd_(fd) {
         cookie_io_functions_t functions{};
         functions.write = Write;
         file_ = fopencookie(this, "w", functions);
@@ -281,24 +285,35 @@ public:
     Cpp_DigestingStream& operator=(const Cpp_DigestingStream&) = delete;
     // Null when the system gives no such stream.
     std::FILE* File() const { return file_; }
-    // Flushes what the stream holds into the other one; false when that refused it.
+    // Writes what the stream holds; false when a write failed.
     bool Close() {
         if (file_ == nullptr) return false;
         const bool closed = std::fclose(file_) == 0;
         file_ = nullptr;
-        return closed;
+        return closed && error_ == 0;
     }
     std::uint64_t Digest() const { return digest_.Value(); }
+    // Why a write failed, in the system's words; empty when none did.
+    std::string FailureReason() const { return error_ != 0 ? std::strerror(error_) : ""; }
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
     static ssize_t Write(void* cookie, const char* data, std::size_t size) {
         auto* self = static_cast<Cpp_DigestingStream*>(cookie);
-        if (std::fwrite(data, 1, size, self->to_) != size) return -1;
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t n = ::write(self->fd_, data + done, size - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                self->error_ = n < 0 ? errno : EIO;
+                return -1;
+            }
+            done += static_cast<std::size_t>(n);
+        }
         self->digest_.Add(data, size);
         return static_cast<ssize_t>(size);
     }
-    std::FILE* to_;
+    int fd_;
+    int error_ = 0;
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;
     Cpp_Digest digest_;
@@ -319,12 +334,12 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     if (!out.Open(write.target, write.modeOf, writer))
         return (write.failure = out.FailureReason(), false);
     std::optional<Cpp_DigestingStream> digesting;
-    if (write.digestBytes) digesting.emplace(out.File());
+    if (write.digestBytes) digesting.emplace(::fileno(out.File()));
     std::FILE* const file = digesting ? digesting->File() : out.File();
     if (file == nullptr || (write.prefix && !write.prefix(file)) ||
         !WriteInputFile(dataSet, blockWrite, false, file) || (digesting && !digesting->Close())) {
         // The system's reason where it refused the text (a full disk).
-        write.failure = out.WriteFailureReason();
+        write.failure = digesting ? digesting->FailureReason() : out.WriteFailureReason();
         if (write.failure.empty()) write.failure = "the data could not be written";
         return false;
     }
