@@ -45,12 +45,15 @@
 #include <QObject>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <new>
 #include <sstream>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -263,14 +266,17 @@ bool WriteProblemApart(e_WrittenFor writtenFor, s_FileWrite* write, std::FILE* t
 }  // namespace
 
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
-                              fs::path& written, const fs::path& modeOf) {
+                              fs::path& written, const fs::path& modeOf,
+                              std::optional<std::uint64_t>* bytes) {
     if (path.empty()) return false;
     s_FileWrite write{
         DocumentFileNameFor(path, documentExtension), WriteViewsAndGrid, modeOf, {}, {}};
+    write.digestBytes = bytes != nullptr;
     // The problem saved has a data set from now on, an empty one when it had none.
     const bool ok =
         WriteInputFileTo(*Cpp_Kliven4Data::CurrentDataSet(), e_WrittenFor::Document, write);
     if (ok) written = write.written;
+    if (ok && bytes != nullptr) *bytes = write.bytes;
     return ok;
 }
 
@@ -325,12 +331,64 @@ std::optional<std::uint64_t> DocumentDigest() {
     return digest.Value();
 }
 
+namespace {
+
+FileIdentity IdentityOfStat(const struct stat& st) {
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            std::nullopt};
+}
+
+// The digest of the bytes read from fd to its end; empty when a read failed.
+std::optional<std::uint64_t> DigestToTheEnd(int fd) {
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    Cpp_Digest digest;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.get(), kChunk);
+        if (n == 0) return digest.Value();
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        digest.Add(chunk.get(), static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
 FileIdentity IdentityOf(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {};
-    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return IdentityOfStat(st);
+}
+
+FileIdentity IdentityAndBytesOf(const fs::path& file) {
+    // Not held up by a pipe or a device put under the name.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return IdentityOf(file);
+    struct stat before {};
+    struct stat after {};
+    FileIdentity identity;
+    if (::fstat(fd, &before) == 0) {
+        identity = IdentityOfStat(before);
+        // Only the bytes of a regular file that stayed as it was while they were read.
+        if (S_ISREG(before.st_mode)) {
+            const std::optional<std::uint64_t> bytes = DigestToTheEnd(fd);
+            if (bytes && ::fstat(fd, &after) == 0 && IdentityOfStat(after) == identity)
+                identity.bytes = bytes;
+        }
+    }
+    ::close(fd);
+    return identity;
+}
+
+bool HoldsBytesOf(const fs::path& file, const FileIdentity& now, const FileIdentity& known) {
+    if (!now.known || !known.known) return false;
+    if (now == known) return true;
+    if (!known.bytes || now.size != known.size) return false;
+    return IdentityAndBytesOf(file).bytes == known.bytes;
 }
 
 // The problem open now, moved aside in memory while another file is read, so that a file that
@@ -410,7 +468,7 @@ bool CDravonetDoc::OnNewDocument() {
     Cpp_FileIO::SetInputFileName({});
     Cpp_FileIO::SetComputationInputFileName({});
     path_.clear();
-    onDisk_ = {};
+    SetOnDisk({});
     modified_ = false;
     TakeCleanDigest();
     Changed();
@@ -516,7 +574,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         DropProblem(std::move(kept));
         SetInputFileNames(full, kDocumentExtension);
         platform::RemoveStaleTemporaryFiles(full);
-        onDisk_ = IdentityOf(full);
+        SetOnDisk(IdentityAndBytesOf(full));
         dataSetsOnDisk_ = dataSets;
         path_ = full;
         modified_ = false;
@@ -553,11 +611,23 @@ bool CDravonetDoc::IsDocumentFile(const fs::path& file) const {
 bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
     if (!IsDocumentFile(file)) return false;
     const FileIdentity now = IdentityOf(file);
-    return now.known && now != onDisk_;
+    return now.known && !HoldsBytesOnDisk(file, now);
+}
+
+bool CDravonetDoc::HoldsBytesOnDisk(const fs::path& file, const FileIdentity& now) const {
+    if (now.known && now == sameBytes_) return true;
+    if (!HoldsBytesOf(file, now, onDisk_)) return false;
+    if (now != onDisk_) sameBytes_ = now;
+    return true;
+}
+
+void CDravonetDoc::SetOnDisk(const FileIdentity& onDisk) {
+    onDisk_ = onDisk;
+    sameBytes_ = {};
 }
 
 int CDravonetDoc::DataSetsIn(const fs::path& file, std::string* unreadable) const {
-    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 && IdentityOf(file) == onDisk_)
+    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 && HoldsBytesOnDisk(file, IdentityOf(file)))
         return dataSetsOnDisk_;
     std::FILE* input = Cpp_FileIO::OpenRegularFile(file);
     if (input == nullptr) return 0;
@@ -612,8 +682,9 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     // named so that the document still reaches them from there; a save that fails keeps the
     // names as they were.
     const PointFileNames names = MovePointFileNames(path);
+    std::optional<std::uint64_t> bytes;
     try {
-        saved = SavePreprocessorDataFile(path, kDocumentExtension, written);
+        saved = SavePreprocessorDataFile(path, kDocumentExtension, written, {}, &bytes);
     } catch (...) {
         names.PutBack();
         if (!HandlingOutOfMemory()) throw;
@@ -639,7 +710,9 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     Cpp_FileIO::SetInputFileName(written);
     SetInputFileNames(written, kDocumentExtension);
     path_ = written;
-    onDisk_ = IdentityOf(written);
+    FileIdentity onDisk = IdentityOf(written);
+    onDisk.bytes = bytes;
+    SetOnDisk(onDisk);
     dataSetsOnDisk_ = 1;
     modified_ = false;
     TakeCleanDigest();
@@ -650,14 +723,14 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
 
 void CDravonetDoc::SetPathName(const fs::path& path) {
     // A file named afresh (a recovered problem's document) was not read here.
-    if (path != path_) onDisk_ = {};
+    if (path != path_) SetOnDisk({});
     path_ = path;
     Changed();
 }
 
 void CDravonetDoc::SetPathName(const fs::path& path, const FileIdentity& onDisk) {
     path_ = path;
-    onDisk_ = path.empty() ? FileIdentity{} : onDisk;
+    SetOnDisk(path.empty() ? FileIdentity{} : onDisk);
     dataSetsOnDisk_ = -1;
     Changed();
 }

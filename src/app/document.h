@@ -61,9 +61,12 @@ std::filesystem::path DocumentFileNameFor(const std::filesystem::path& path,
 // document form, through a temporary file renamed over the target. False (with nothing written
 // and the previous file kept) when the path is empty or writing failed; written receives the
 // name of the file on success. A new file is no more open than the file modeOf, when given.
+// With bytes, it receives the digest of the bytes written (as FileIdentity keeps it), taken as
+// they are written.
 bool SavePreprocessorDataFile(const std::filesystem::path& path,
                               const std::string& documentExtension, std::filesystem::path& written,
-                              const std::filesystem::path& modeOf = {});
+                              const std::filesystem::path& modeOf = {},
+                              std::optional<std::uint64_t>* bytes = nullptr);
 
 // The same for a recovery, written at an ending from any thread: the text a save would write,
 // into path, from the problem as it is (nothing is asked: where a save asks, the recommended
@@ -93,17 +96,34 @@ std::string SavedDocumentText();
 std::optional<std::uint64_t> DocumentDigest();
 
 // What a file on disk is: another program (or instance) that writes it changes at least one of
-// these. Unknown when the file cannot be looked at.
+// these. Unknown when the file cannot be looked at. The same file may come back under another
+// device or inode (a share mounted again, a copy of the same bytes): where its bytes were read,
+// their digest tells whether it still holds them.
 struct FileIdentity {
     bool known = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds
-    bool operator==(const FileIdentity&) const = default;
+    // The digest of the file's bytes (a Cpp_Digest of them as one run); empty when they were
+    // not read. Not compared by ==, which compares the identity alone.
+    std::optional<std::uint64_t> bytes;
+    bool operator==(const FileIdentity& other) const {
+        return known == other.known && device == other.device && inode == other.inode &&
+               size == other.size && modified == other.modified;
+    }
 };
-// The file's identity (after following links).
+// The file's identity (after following links), without its bytes.
 FileIdentity IdentityOf(const std::filesystem::path& file);
+// The same with the digest of the bytes it holds, read now through one open file; the digest is
+// empty when the file cannot be read whole, or changed while it was read.
+FileIdentity IdentityAndBytesOf(const std::filesystem::path& file);
+// Whether the file, whose identity is now now, holds the bytes of the file known as known: the
+// same identity holds them without a read; another size, or no digest of known, does not
+// (another identity is another file then); otherwise the digest of the bytes read now decides,
+// and a file that cannot be read does not hold them.
+bool HoldsBytesOf(const std::filesystem::path& file, const FileIdentity& now,
+                  const FileIdentity& known);
 
 class CDravonetDoc {
 public:
@@ -124,8 +144,10 @@ public:
     bool OnOpenDocument(const std::filesystem::path& path);
     // Writes the document. On success the path becomes the name written and the flag is
     // cleared; on failure the user is told, the flag stays set and the previous file is kept.
-    // When the target is the document's file and another program changed it since it was
-    // opened or last saved here, the user is asked first; No saves nothing (false, no other box).
+    // When the target is the document's file and it no longer holds the bytes it held when it
+    // was opened or last saved here (another program wrote it), the user is asked first; No
+    // saves nothing (false, no other box). The same bytes under another device or inode (a share
+    // mounted again) or another modification time (touched) are no change.
     bool OnSaveDocument(const std::filesystem::path& path);
     // Before the document is saved as path: when that file holds more data sets than the one
     // the program keeps, or cannot be read to count them, asks whether to replace them all with
@@ -135,12 +157,13 @@ public:
 
     const std::filesystem::path& PathName() const { return path_; }
     void SetPathName(const std::filesystem::path& path);
-    // The document's file as it was when it was last opened or saved here (not known: never,
-    // or named afresh since).
+    // The document's file as it was when it was last opened or saved here, with the digest of
+    // its bytes then (not known: never, or named afresh since).
     const FileIdentity& OnDisk() const { return onDisk_; }
     // Names the document path, whose file was last opened or saved as onDisk by the run that
     // made the problem open now (a recovered problem's ended run): a save asks first, as after
-    // an open here, when another program changed the file since.
+    // an open here, when another program changed the file's bytes since (without a digest in
+    // onDisk, its identity).
     void SetPathName(const std::filesystem::path& path, const FileIdentity& onDisk);
     bool IsModified() const { return modified_; }
     // Taking the mark away makes the problem as it is now the one a Close need not ask about.
@@ -184,10 +207,14 @@ private:
     void Changed();
     // Whether the file is the document's own file as it was opened or last saved here.
     bool IsDocumentFile(const std::filesystem::path& file) const;
-    // Whether the file is the document's own file, and another program changed it since.
+    // Whether the file is the document's own file, and another program changed its bytes since.
     bool ChangedOnDisk(const std::filesystem::path& file) const;
-    // The data sets the file holds: those found when it was opened or saved here while it is
-    // unchanged since, else counted now; 0 when it cannot be opened, -1 when the system refuses
+    // Whether the file holds the bytes of onDisk_ (HoldsBytesOf); a file found holding them
+    // under another identity is not read again while it keeps that one.
+    bool HoldsBytesOnDisk(const std::filesystem::path& file, const FileIdentity& now) const;
+    void SetOnDisk(const FileIdentity& onDisk);
+    // The data sets the file holds: those found when it was opened or saved here while it holds
+    // the same bytes, else counted now; 0 when it cannot be opened, -1 when the system refuses
     // its read (unreadable, when given, then says so: "The file PATH could not be read (...).").
     int DataSetsIn(const std::filesystem::path& file, std::string* unreadable = nullptr) const;
     std::filesystem::path path_;
@@ -202,6 +229,8 @@ private:
     // (-1: not counted here).
     FileIdentity onDisk_;
     int dataSetsOnDisk_ = 0;
+    // The identity under which the file was last found holding onDisk_'s bytes, when it differs.
+    mutable FileIdentity sameBytes_;
     // The problem a good open put aside, until it is freed, and the context of its freeing.
     std::unique_ptr<KeptProblem> dropped_;
     std::unique_ptr<QObject> freeing_;

@@ -312,8 +312,16 @@ void Debug(const std::string& text) {
 
 std::string IdentityText(const FileIdentity& identity) {
     if (!identity.known) return {};
-    return std::to_string(identity.device) + " " + std::to_string(identity.inode) + " " +
-           std::to_string(identity.size) + " " + std::to_string(identity.modified);
+    std::string text = std::to_string(identity.device) + " " + std::to_string(identity.inode) +
+                       " " + std::to_string(identity.size) + " " +
+                       std::to_string(identity.modified);
+    if (identity.bytes) {
+        char digest[24];
+        std::snprintf(digest, sizeof digest, " %016llx",
+                      static_cast<unsigned long long>(*identity.bytes));
+        text += digest;
+    }
+    return text;
 }
 
 FileIdentity IdentityFrom(const std::string& text) {
@@ -321,19 +329,27 @@ FileIdentity IdentityFrom(const std::string& text) {
     unsigned long long inode = 0;
     unsigned long long size = 0;
     long long modified = 0;
-    if (std::sscanf(text.c_str(), "%llu %llu %llu %lld", &device, &inode, &size, &modified) != 4)
+    int end = 0;
+    if (std::sscanf(text.c_str(), "%llu %llu %llu %lld%n", &device, &inode, &size, &modified,
+                    &end) != 4)
         return {};
-    return {true, device, inode, size, modified};
+    FileIdentity identity{true, device, inode, size, modified, std::nullopt};
+    const auto at = static_cast<std::size_t>(end);
+    if (text.size() == at + 17 && text[at] == ' ' &&
+        text.find_first_not_of("0123456789abcdef", at + 1) == std::string::npos)
+        identity.bytes = std::stoull(text.substr(at + 1), nullptr, 16);
+    return identity;
 }
 
 FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state) {
-    return {true, state.device, state.inode, state.size, state.modified};
+    return {true, state.device, state.inode, state.size, state.modified, std::nullopt};
 }
 
 FileIdentity IdentityFromStat(const struct stat& st) {
     return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
             static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            std::nullopt};
 }
 
 std::string EntryLine(const std::string& key, const fs::path& path) {

@@ -76,7 +76,9 @@ public:
 // Says the text in the debug file.
 void Debug(const std::string& text);
 
-// A file's identity as a listing keeps it, and back; an identity not known is no text.
+// A file's identity as a listing keeps it, "DEVICE INODE SIZE MODIFIED", then the digest of its
+// bytes in 16 hex digits when known; and back, where a text of the four numbers alone (an older
+// build's) is an identity without a digest. An identity not known is no text.
 std::string IdentityText(const FileIdentity& identity);
 FileIdentity IdentityFrom(const std::string& text);
 FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state);

@@ -17,6 +17,12 @@ std::uint64_t Round(std::uint64_t lane, std::uint64_t word) {
     return lane * kPrime1;
 }
 
+std::uint64_t LoadWord(const unsigned char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
 std::uint64_t Mix(std::uint64_t h) {
     h ^= h >> 33;
     h *= kPrime2;
@@ -76,11 +82,23 @@ void Cpp_Digest::Add(const void* data, std::size_t size) {
             partialBytes_ = 0;
         }
     }
-    for (; size >= 8; size -= 8, bytes += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, 8);
-        Put(word);
+    // Whole words up to the next stripe, then whole stripes straight into the lanes (as Put
+    // and Absorb take them, kept in registers: a file of many megabytes goes at the speed of
+    // memory), then the words left.
+    for (; size >= 8 && filled_ > 0; size -= 8, bytes += 8) Put(LoadWord(bytes));
+    if (size >= 32) {
+        std::uint64_t lane0 = lanes_[0], lane1 = lanes_[1], lane2 = lanes_[2], lane3 = lanes_[3];
+        std::uint64_t stripes = 0;
+        for (; size >= 32; size -= 32, bytes += 32, ++stripes) {
+            lane0 = Round(lane0, LoadWord(bytes));
+            lane1 = Round(lane1, LoadWord(bytes + 8));
+            lane2 = Round(lane2, LoadWord(bytes + 16));
+            lane3 = Round(lane3, LoadWord(bytes + 24));
+        }
+        lanes_[0] = lane0, lanes_[1] = lane1, lanes_[2] = lane2, lanes_[3] = lane3;
+        words_ += 4 * stripes;
     }
+    for (; size >= 8; size -= 8, bytes += 8) Put(LoadWord(bytes));
     for (; size > 0; --size)
         partial_ |= static_cast<std::uint64_t>(*bytes++) << (8 * partialBytes_++);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,9 @@
 #include <optional>
 #include <string>
 #include <system_error>
+
+#include <stdio.h>  // fopencookie
+#include <unistd.h>
 
 #include "core/data_error_output.h"
 #include "core/digest.h"
@@ -263,6 +267,60 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
 
 namespace {
 
+// A stream whose bytes go to a file's descriptor, and into a digest as they pass: the digest of a
+// file taken as it is written, without reading it again. The bytes go straight to the
+// descriptor, through this stream's buffer alone (as big as a safe output file's); the stream
+// of the safe output file stays empty. Closed (its last bytes written) before that file is
+// committed.
+class Cpp_DigestingStream {
+public:
+    explicit Cpp_DigestingStream(int fd) : fd_(fd) {
+        cookie_io_functions_t functions{};
+        functions.write = Write;
+        file_ = fopencookie(this, "w", functions);
+        if (file_ == nullptr) return;
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+    }
+    ~Cpp_DigestingStream() { Close(); }
+    Cpp_DigestingStream(const Cpp_DigestingStream&) = delete;
+    Cpp_DigestingStream& operator=(const Cpp_DigestingStream&) = delete;
+    // Null when the system gives no such stream.
+    std::FILE* File() const { return file_; }
+    // Writes what the stream holds; false when a write failed.
+    bool Close() {
+        if (file_ == nullptr) return false;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        return closed && error_ == 0;
+    }
+    std::uint64_t Digest() const { return digest_.Value(); }
+    // Why a write failed, in the system's words; empty when none did.
+    std::string FailureReason() const { return error_ != 0 ? std::strerror(error_) : ""; }
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static ssize_t Write(void* cookie, const char* data, std::size_t size) {
+        auto* self = static_cast<Cpp_DigestingStream*>(cookie);
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t n = ::write(self->fd_, data + done, size - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                self->error_ = n < 0 ? errno : EIO;
+                return -1;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        self->digest_.Add(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    int fd_;
+    int error_ = 0;
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    Cpp_Digest digest_;
+};
+
 // The write of WriteInputFileTo; its failure goes to write.failure.
 bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
                           std::optional<bool> graphicsOutput) {
@@ -277,10 +335,13 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     Cpp_SafeOutputFile out;
     if (!out.Open(write.target, write.modeOf, writer))
         return (write.failure = out.FailureReason(), false);
-    if ((write.prefix && !write.prefix(out.File())) ||
-        !WriteInputFile(dataSet, blockWrite, false, out.File())) {
+    std::optional<Cpp_DigestingStream> digesting;
+    if (write.digestBytes) digesting.emplace(::fileno(out.File()));
+    std::FILE* const file = digesting ? digesting->File() : out.File();
+    if (file == nullptr || (write.prefix && !write.prefix(file)) ||
+        !WriteInputFile(dataSet, blockWrite, false, file) || (digesting && !digesting->Close())) {
         // The system's reason where it refused the text (a full disk).
-        write.failure = out.WriteFailureReason();
+        write.failure = digesting ? digesting->FailureReason() : out.WriteFailureReason();
         if (write.failure.empty()) write.failure = "the data could not be written";
         return false;
     }
@@ -290,6 +351,7 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
                                            : out.Commit();
     if (!committed) return (write.failure = out.FailureReason(), false);
     write.written = out.Committed();
+    if (digesting) write.bytes = digesting->Digest();
     return true;
 }
 
@@ -303,6 +365,7 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
     t_lastWriteFailure[0] = '\0';
     write.failure.clear();
     write.written.clear();
+    write.bytes.reset();
     const bool ok = WriteThroughSafeFile(dataSet, writtenFor, write, graphicsOutput);
     NoteLastWriteFailure(write.failure);
     return ok;

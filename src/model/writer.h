@@ -17,6 +17,7 @@
 // (InitializeBlockWriters in model/subsystem_registration.cpp), as the block readers are
 // registered with the reader.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -83,6 +84,10 @@ struct s_FileWrite {
     // When given, told the state of the file written just before it takes its name
     // (Cpp_SafeOutputFile::BeforePlacing).
     std::function<void(const Cpp_SafeOutputFile::s_FileState&)> beforePlacing{};
+    // With digestBytes, bytes receives the digest of the bytes written (a Cpp_Digest of them as
+    // one run), taken as they go to the file, once it is in place.
+    bool digestBytes = false;
+    std::optional<std::uint64_t> bytes{};
 };
 // Writes the data set into write.target through a temporary file in the same folder that is
 // renamed over it (or to a free name); a failure is reported by false and leaves the previous

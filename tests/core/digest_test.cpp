@@ -76,3 +76,32 @@ TEST(Digest, TheDigestFileGivesTheDigestOfItsBytes) {
     EXPECT_EQ(written.Value(), direct.Value());
     EXPECT_EQ(written.Bytes(), text.size());
 }
+
+// A long run of bytes gives the same digest however it is cut and wherever among the words it
+// starts, and the digest it always gave: digests kept on disk (a recovery's listing keeps the
+// digest of its document's bytes) still match the bytes after an update of the program.
+TEST(Digest, ALongRunIsTheSameHoweverCutAndAsItAlwaysWas) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += std::to_string(i * 7919 % 10007) + (i % 5 == 0 ? "\n" : " ");
+    ASSERT_EQ(text.size(), 9779u);
+    Cpp_Digest whole;
+    whole.AddWord(3);
+    whole.Add(text.data(), text.size());
+    whole.AddWord(9);
+    EXPECT_EQ(whole.Value(), 0x10e9bad6a48bca10ULL);
+
+    for (int wordsBefore = 0; wordsBefore < 5; ++wordsBefore)
+        for (std::size_t cut : {1u, 3u, 8u, 13u, 31u, 32u, 33u, 100u, 4096u}) {
+            const auto digestOf = [&](bool inPieces) {
+                Cpp_Digest digest;
+                for (int w = 0; w < wordsBefore; ++w) digest.AddWord(w);
+                if (!inPieces) digest.Add(text.data(), text.size());
+                for (std::size_t at = 0; inPieces && at < text.size(); at += cut)
+                    digest.Add(text.data() + at, std::min(cut, text.size() - at));
+                digest.AddWord(9);
+                return digest.Value();
+            };
+            EXPECT_EQ(digestOf(true), digestOf(false)) << wordsBefore << " words, cut " << cut;
+        }
+}

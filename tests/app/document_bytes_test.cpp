@@ -1,0 +1,387 @@
+// A save over the document's own file asks whether to overwrite it only when the file no longer
+// holds the bytes it held when it was opened or last saved here (by this run, or by the ended run
+// whose recovered problem is open): the same bytes under another device or inode (a share mounted
+// again, a copy put back) or with another time (touched) are no change.
+
+#include "app/application.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "app/recovery_file.h"
+#include "core/file_io.h"
+#include "editing/base/construction_items.h"
+#include "model/data_sets.h"
+#include "model/subsystem_registration.h"
+#include "support/fake_services.h"
+#include "support/test_support.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::BoxResult;
+
+std::string ChangedQuestion(const fs::path& file) {
+    return "The file " + file.string() +
+           " was changed by another program since it was opened or last saved here.  Overwrite "
+           "it with the problem open here?";
+}
+
+// Sets the file's modification time to its time now moved by seconds.
+void ShiftModified(const fs::path& file, long seconds) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_sec += seconds;
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+// The same bytes put back by another program as a new file (another inode).
+void CopyBack(const fs::path& file) {
+    const fs::path copy = file.string() + ".copy";
+    fs::copy_file(file, copy);
+    fs::rename(copy, file);
+}
+
+// One byte in the middle of the file changed in place; the time moved on, so that where the
+// system's clock ticks coarsely it still differs from the time of the open.
+void ChangeOneByte(const fs::path& file) {
+    std::string text = testsupport::ReadFile(file);
+    char& middle = text[text.size() / 2];
+    middle = middle == 'x' ? 'y' : 'x';
+    testsupport::WriteFile(file, text);
+    ShiftModified(file, 7);
+}
+
+void AppendALine(const fs::path& file) {
+    testsupport::WriteFile(file, testsupport::ReadFile(file) + "changed by another program\n");
+}
+
+ino_t InodeOf(const fs::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+dev_t DeviceOf(const fs::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_dev : 0;
+}
+
+class DocumentBytes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitializeBlockReaders();
+        RegisterConstructionBlocks();
+    }
+    void TearDown() override {
+        DeleteAllConstructionItems();
+        Cpp_FileIO::ResetForTests();
+    }
+    testsupport::TempDir dir;
+    testsupport::FakeServices fakes;
+};
+
+// What another program did to the document between its open and the save; whether the save then
+// asks. No leaves the file as that program left it; Yes, and a save that does not ask, write the
+// problem open here.
+TEST_F(DocumentBytes, ASaveAsksOnlyWhenTheDocumentsBytesChanged) {
+    const struct {
+        const char* name;
+        void (*change)(const fs::path& file);
+        bool asks;
+    } cases[] = {
+        {"touched", [](const fs::path& f) { ShiftModified(f, -3600); }, false},
+        {"the same bytes copied back", CopyBack, false},
+        {"other bytes of the same size", ChangeOneByte, true},
+        {"another size", AppendALine, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir.Path() / (std::string(c.name) + ".preinput-kliven");
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
+        app::CDravonetDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        doc.SetModifiedFlag(true);
+        const std::string ours = app::SavedDocumentText();
+        const ino_t inode = InodeOf(file);
+        c.change(file);
+        if (c.change == CopyBack) {
+            ASSERT_NE(InodeOf(file), inode);
+        }
+        const std::string theirs = testsupport::ReadFile(file);
+        ASSERT_NE(theirs, ours);
+
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {BoxResult::No};
+        EXPECT_EQ(doc.OnSaveDocument(file), !c.asks);
+        if (c.asks) {
+            EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{ChangedQuestion(file)});
+            EXPECT_EQ(testsupport::ReadFile(file), theirs);
+            EXPECT_TRUE(doc.IsModified());
+            fakes.messageBoxes.requests.clear();
+            fakes.messageBoxes.answers = {BoxResult::Yes};
+            EXPECT_TRUE(doc.OnSaveDocument(file));
+            EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{ChangedQuestion(file)});
+        } else {
+            EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+        }
+        EXPECT_EQ(testsupport::ReadFile(file), ours);
+        EXPECT_FALSE(doc.IsModified());
+        fakes.messageBoxes.answers.clear();
+    }
+}
+
+// An environment variable pointing into a folder of the test's own for its lifetime.
+class FolderVariable {
+public:
+    explicit FolderVariable(const char* variable) : variable_(variable) {
+        if (const char* old = std::getenv(variable_)) old_ = old, hadOld_ = true;
+        setenv(variable_, dir_.Path().c_str(), 1);
+    }
+    ~FolderVariable() {
+        if (hadOld_)
+            setenv(variable_, old_.c_str(), 1);
+        else
+            unsetenv(variable_);
+    }
+    const fs::path& Path() const { return dir_.Path(); }
+
+private:
+    const char* variable_;
+    testsupport::TempDir dir_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// A started program, the frame shown, with stand-in boxes and dialogs; its settings and data
+// folder are the test's own.
+class RecoveredDocumentBytes : public ::testing::Test {
+protected:
+    RecoveredDocumentBytes() {
+        frame.show();
+        frame.InitialUpdate();
+    }
+    void TearDown() override {
+        frame.Doc().SetModifiedFlag(false);
+        DeleteAllConstructionItems();
+        Cpp_FileIO::ResetForTests();
+    }
+    // Ctrl+S in the frame.
+    void PressCtrlS() {
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyRelease(&frame, Qt::Key_Control, Qt::NoModifier);
+    }
+    // The listing of the recovery file (one of the data folder's).
+    fs::path ListingOf(const fs::path& file) const {
+        std::error_code ec;
+        for (fs::directory_iterator it(data.Path() / "dravonet" / "recovery", ec), end;
+             !ec && it != end; it.increment(ec))
+            if (it->path().extension() == ".recovery-entry" &&
+                testsupport::ReadFile(it->path()).find("File=" + file.string() + "\n") !=
+                    std::string::npos)
+                return it->path();
+        return {};
+    }
+
+    FolderVariable config{"XDG_CONFIG_HOME"};
+    FolderVariable data{"XDG_DATA_HOME"};
+    testsupport::TempDir work;
+    app::Application program{std::vector<std::string>{"dravonet"}};
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+};
+
+// The state "DEVICE INODE SIZE MODIFIED DIGEST" of a listing with another device and inode.
+std::string OnAnotherDeviceAndInode(const std::string& state) {
+    std::istringstream fields(state);
+    unsigned long long device = 0, inode = 0;
+    std::string rest;
+    fields >> device >> inode;
+    std::getline(fields, rest);
+    return std::to_string(device + 1) + " " + std::to_string(inode + 1) + rest;
+}
+
+// The state as an older build wrote it: the four numbers, without the digest.
+std::string WithoutTheDigest(const std::string& state) { return state.substr(0, state.rfind(' ')); }
+
+// Regression: a recovered problem's Ctrl+S asked whether to overwrite its document although
+// nobody had written it, when the document's share had been mounted again between the two runs
+// (another device number; the inode, size and time the same). The listing keeps the digest of
+// the document's bytes with its state, and the save asks only when the bytes differ; a state
+// without the digest (an older build's listing) is compared as before.
+TEST_F(RecoveredDocumentBytes, ARecoveredProblemsSaveAsksOnlyWhenTheDocumentsBytesChanged) {
+    const struct {
+        const char* name;
+        std::string (*state)(const std::string& state);  // the listing's state, as it is then
+        bool otherBytes;  // the document's bytes changed (the size the same)
+        bool asks;
+    } cases[] = {
+        {"another device and inode", OnAnotherDeviceAndInode, false, false},
+        {"other bytes", nullptr, true, true},
+        {"another device and inode, other bytes", OnAnotherDeviceAndInode, true, true},
+        {"an older build's state", WithoutTheDigest, false, false},
+        {"an older build's state, another device and inode",
+         [](const std::string& s) { return OnAnotherDeviceAndInode(WithoutTheDigest(s)); }, false,
+         true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / ("case" + std::to_string(++n) + ".preinput-kliven");
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
+        // The ended run opened the document and changed it.
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(document));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetModifiedFlag(true);
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_FALSE(file.empty());
+        const fs::path listing = ListingOf(file);
+        ASSERT_FALSE(listing.empty());
+        std::string text = testsupport::ReadFile(listing);
+        const std::string key = "DocumentState=";
+        const std::size_t from = text.find(key);
+        ASSERT_NE(from, std::string::npos) << text;
+        const std::size_t at = from + key.size();
+        const std::string state = text.substr(at, text.find('\n', at) - at);
+        // Four numbers and the digest in 16 hex digits.
+        ASSERT_EQ(std::count(state.begin(), state.end(), ' '), 4) << state;
+        ASSERT_EQ(state.size() - state.rfind(' '), 17u) << state;
+        if (c.state != nullptr) text.replace(at, state.size(), c.state(state));
+        testsupport::WriteFile(listing, text);
+        if (c.otherBytes) ChangeOneByte(document);
+        const std::string theirs = testsupport::ReadFile(document);
+
+        // The next start opens the recovery.
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {BoxResult::Yes};
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        ASSERT_EQ(frame.Doc().PathName(), document);
+        const std::string ours = app::SavedDocumentText();
+        ASSERT_NE(ours, theirs);
+
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {BoxResult::No};
+        PressCtrlS();
+        if (c.asks) {
+            EXPECT_EQ(fakes.messageBoxes.Texts(),
+                      std::vector<std::string>{ChangedQuestion(document)});
+            EXPECT_EQ(testsupport::ReadFile(document), theirs);
+            EXPECT_TRUE(frame.Doc().IsModified());
+            fakes.messageBoxes.requests.clear();
+            fakes.messageBoxes.answers = {BoxResult::Yes};
+            PressCtrlS();
+            EXPECT_EQ(fakes.messageBoxes.Texts(),
+                      std::vector<std::string>{ChangedQuestion(document)});
+        } else {
+            EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+        }
+        EXPECT_EQ(testsupport::ReadFile(document), ours);
+        EXPECT_FALSE(frame.Doc().IsModified());
+        // Saved: the recovery is gone.
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(fs::exists(listing));
+        // Gone also when the case failed: the next start offers the next case's alone.
+        fs::remove(file);
+        fs::remove(listing);
+        fakes.messageBoxes.answers.clear();
+    }
+}
+
+// Mounts below on mount with bindfs for its lifetime (unmounted lazily, so that a failure leaves
+// no mount behind).
+class BindfsFolder {
+public:
+    BindfsFolder(const fs::path& below, const fs::path& mount) : below_(below), mount_(mount) {
+        fs::create_directories(below);
+        fs::create_directories(mount);
+    }
+    ~BindfsFolder() { Unmount(); }
+    BindfsFolder(const BindfsFolder&) = delete;
+    BindfsFolder& operator=(const BindfsFolder&) = delete;
+    static bool Possible() {
+        return fs::exists("/dev/fuse") && std::system("command -v bindfs >/dev/null 2>&1") == 0;
+    }
+    bool Mount() {
+        const std::string command =
+            "bindfs '" + below_.string() + "' '" + mount_.string() + "' 2>/dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+    void Unmount() {
+        const std::string command =
+            "fusermount3 -uz '" + mount_.string() + "' 2>/dev/null || fusermount -uz '" +
+            mount_.string() + "' 2>/dev/null || umount -l '" + mount_.string() + "' 2>/dev/null";
+        [[maybe_unused]] const int status = std::system(command.c_str());
+    }
+
+private:
+    fs::path below_;
+    fs::path mount_;
+};
+
+// The same on a real share: the document opened and changed on a bindfs mount, the mount taken
+// down and made again after another FUSE mount took its device number; Save asks nothing.
+TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing) {
+    if (!BindfsFolder::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path mount = dir.Path() / "share";
+    BindfsFolder share(dir.Path() / "below", mount);
+    BindfsFolder other(dir.Path() / "other-below", dir.Path() / "other");
+    if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    const fs::path document = mount / "slope.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
+    app::CDravonetDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(document));
+    GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+    doc.SetModifiedFlag(true);
+    const std::string ours = app::SavedDocumentText();
+    const dev_t device = DeviceOf(document);
+    // The open made the document's folder the working one: out of the share, so that it can be
+    // taken down.
+    fs::current_path(dir.Path());
+
+    share.Unmount();
+    ASSERT_FALSE(fs::exists(document));
+    ASSERT_TRUE(other.Mount());
+    ASSERT_TRUE(share.Mount());
+    ASSERT_TRUE(fs::exists(document));
+    EXPECT_NE(DeviceOf(document), device);
+
+    fakes.messageBoxes.answers = {BoxResult::No};
+    EXPECT_TRUE(doc.OnSaveDocument(document));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::ReadFile(document), ours);
+    EXPECT_FALSE(doc.IsModified());
+    // And once more, the share mounted again first under the other's number: the bytes saved
+    // are known too.
+    GetConstructionLineList().NewLine()->AddPoint(3.0, 4.0);
+    doc.SetModifiedFlag(true);
+    const std::string oursAgain = app::SavedDocumentText();
+    const dev_t saved = DeviceOf(document);
+    share.Unmount();
+    other.Unmount();
+    ASSERT_TRUE(share.Mount());
+    ASSERT_TRUE(other.Mount());
+    EXPECT_NE(DeviceOf(document), saved);
+    EXPECT_TRUE(doc.OnSaveDocument(document));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::ReadFile(document), oursAgain);
+}
+
+}  // namespace
