@@ -346,7 +346,9 @@ FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state) {
 }
 
 FileIdentity IdentityFromStat(const struct stat& st) {
-    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
             static_cast<std::uint64_t>(st.st_size),
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
             std::nullopt};

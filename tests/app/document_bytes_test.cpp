@@ -3,6 +3,8 @@
 // whose recovered problem is open): the same bytes under another device or inode (a share mounted
 // again, a copy put back) or with another time (touched) are no change.
 
+#include "recovery_test_fixture.h"
+
 #include "app/application.h"
 #include "app/document.h"
 #include "app/main_frame.h"
@@ -144,28 +146,6 @@ TEST_F(DocumentBytes, ASaveAsksOnlyWhenTheDocumentsBytesChanged) {
     }
 }
 
-// An environment variable pointing into a folder of the test's own for its lifetime.
-class FolderVariable {
-public:
-    explicit FolderVariable(const char* variable) : variable_(variable) {
-        if (const char* old = std::getenv(variable_)) old_ = old, hadOld_ = true;
-        setenv(variable_, dir_.Path().c_str(), 1);
-    }
-    ~FolderVariable() {
-        if (hadOld_)
-            setenv(variable_, old_.c_str(), 1);
-        else
-            unsetenv(variable_);
-    }
-    const fs::path& Path() const { return dir_.Path(); }
-
-private:
-    const char* variable_;
-    testsupport::TempDir dir_;
-    std::string old_;
-    bool hadOld_ = false;
-};
-
 // A started program, the frame shown, with stand-in boxes and dialogs; its settings and data
 // folder are the test's own.
 class RecoveredDocumentBytes : public ::testing::Test {
@@ -198,8 +178,8 @@ protected:
         return {};
     }
 
-    FolderVariable config{"XDG_CONFIG_HOME"};
-    FolderVariable data{"XDG_DATA_HOME"};
+    recoverytest::ScopedFolderVariable config{"XDG_CONFIG_HOME"};
+    recoverytest::ScopedFolderVariable data{"XDG_DATA_HOME"};
     testsupport::TempDir work;
     app::Application program{std::vector<std::string>{"dravonet"}};
     testsupport::FakeServices fakes;
@@ -305,44 +285,14 @@ TEST_F(RecoveredDocumentBytes, ARecoveredProblemsSaveAsksOnlyWhenTheDocumentsByt
     }
 }
 
-// Mounts below on mount with bindfs for its lifetime (unmounted lazily, so that a failure leaves
-// no mount behind).
-class BindfsFolder {
-public:
-    BindfsFolder(const fs::path& below, const fs::path& mount) : below_(below), mount_(mount) {
-        fs::create_directories(below);
-        fs::create_directories(mount);
-    }
-    ~BindfsFolder() { Unmount(); }
-    BindfsFolder(const BindfsFolder&) = delete;
-    BindfsFolder& operator=(const BindfsFolder&) = delete;
-    static bool Possible() {
-        return fs::exists("/dev/fuse") && std::system("command -v bindfs >/dev/null 2>&1") == 0;
-    }
-    bool Mount() {
-        const std::string command =
-            "bindfs '" + below_.string() + "' '" + mount_.string() + "' 2>/dev/null";
-        return std::system(command.c_str()) == 0;
-    }
-    void Unmount() {
-        const std::string command =
-            "fusermount3 -uz '" + mount_.string() + "' 2>/dev/null || fusermount -uz '" +
-            mount_.string() + "' 2>/dev/null || umount -l '" + mount_.string() + "' 2>/dev/null";
-        [[maybe_unused]] const int status = std::system(command.c_str());
-    }
-
-private:
-    fs::path below_;
-    fs::path mount_;
-};
-
 // The same on a real share: the document opened and changed on a bindfs mount, the mount taken
 // down and made again after another FUSE mount took its device number; Save asks nothing.
 TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing) {
-    if (!BindfsFolder::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    if (!recoverytest::BindfsMount::Possible())
+        GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
     const fs::path mount = dir.Path() / "share";
-    BindfsFolder share(dir.Path() / "below", mount);
-    BindfsFolder other(dir.Path() / "other-below", dir.Path() / "other");
+    recoverytest::BindfsMount share(dir.Path() / "below", mount);
+    recoverytest::BindfsMount other(dir.Path() / "other-below", dir.Path() / "other");
     if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
     const fs::path document = mount / "slope.preinput-kliven";
     fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);

@@ -85,6 +85,20 @@ std::vector<std::string> StartDecliningEach(StartedProgram& started) {
     return questions;
 }
 
+// A started program with its debug file open, over the recovery tests' own folders.
+class RecoveryProof : public RecoveryTest {
+protected:
+    RecoveryProof() { Cpp_FileIO::OpenDebugFile(); }
+    // What the debug file holds.
+    std::string Said() const { return testsupport::ReadFile(Data() / "debug.out"); }
+
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const std::string problem =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+};
+
 // Regression: a start removed a file on a note alone. A recovery listed as replaced (its removal
 // refused by the file system) whose name the user's work took since was removed by the next
 // start; a mark of a run killed before its own file was in place took another instance's file,
@@ -92,14 +106,7 @@ std::vector<std::string> StartDecliningEach(StartedProgram& started) {
 // a mark's echo listing outside the folders it names was removed. A start removes a file only
 // while it is the very file noted (device, inode, size and modification time), in a folder that
 // the mark or the listing names; anything else stays, and a listed recovery is then offered.
-TEST_F(RecoveryTest, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
-    StartedProgram started;
-    [[maybe_unused]] app::MainFrame& frame = started.frame;
-    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
-    Cpp_FileIO::OpenDebugFile();
-    [[maybe_unused]] const std::string problem =
-        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
-    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
+TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     // A recovered problem saved where the removal of its recovery is refused: listed as replaced.
     const fs::path document = work.Path() / "slope.preinput-kliven";
     MakeChangedProblem(frame, document);
@@ -181,14 +188,7 @@ TEST_F(RecoveryTest, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
 // symbolic link of a recovery's name to the user's document was offered as unsaved changes, again
 // after every save. Only regular files are read, listed or offered (not through a link, without
 // waiting); the rest is left as it is, and said in the debug file.
-TEST_F(RecoveryTest, AStartReadsListsAndOffersOnlyRegularFiles) {
-    StartedProgram started;
-    [[maybe_unused]] app::MainFrame& frame = started.frame;
-    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
-    Cpp_FileIO::OpenDebugFile();
-    [[maybe_unused]] const std::string problem =
-        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
-    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
+TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
     const fs::path document = work.Path() / "users.preinput-kliven";
     testsupport::WriteFile(document, problem);
     const fs::path link = work.Path() / "users.recovery.preinput-kliven";
@@ -257,14 +257,7 @@ TEST_F(RecoveryTest, AStartReadsListsAndOffersOnlyRegularFiles) {
 // above it that is there is on the kind of file system the recovery was written to, is gone: its
 // listing is dropped, and that is said once in the debug file. A mount point without its share
 // (another kind of file system) keeps it, and says so.
-TEST_F(RecoveryTest, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) {
-    StartedProgram started;
-    [[maybe_unused]] app::MainFrame& frame = started.frame;
-    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
-    Cpp_FileIO::OpenDebugFile();
-    [[maybe_unused]] const std::string problem =
-        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
-    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
+TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) {
     struct statfs here {};
     ASSERT_EQ(::statfs(work.Path().c_str(), &here), 0);
     char kind[32];
@@ -322,14 +315,7 @@ TEST_F(RecoveryTest, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) 
 
 // Regression: a lock refused as another instance's (EACCES, as CIFS answers a conflict) left the
 // recovery unoffered with nothing said why. The refusal is said in the debug file.
-TEST_F(RecoveryTest, ALockRefusedIsSaid) {
-    StartedProgram started;
-    [[maybe_unused]] app::MainFrame& frame = started.frame;
-    [[maybe_unused]] testsupport::FakeServices& fakes = started.fakes;
-    Cpp_FileIO::OpenDebugFile();
-    [[maybe_unused]] const std::string problem =
-        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
-    const auto Said = [this] { return testsupport::ReadFile(Data() / "debug.out"); };
+TEST_F(RecoveryProof, ALockRefusedIsSaid) {
     const fs::path document = work.Path() / "locked.preinput-kliven";
     MakeChangedProblem(frame, document);
     const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
