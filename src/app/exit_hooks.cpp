@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>  // the C++ runtime's own declaration of __cxa_atexit
 #include <dlfcn.h>
 #include <pthread.h>
 #include <unistd.h>

@@ -401,7 +401,7 @@ std::string Unlist(const s_Recovery& recovery) {
     return failure;
 }
 
-bool ListAsReplaced(s_Recovery recovery, const fs::path& holder) {
+bool ListAsReplaced(const s_Recovery& recovery, const fs::path& holder) {
     return recovery.store != nullptr && recovery.store->ListAsReplaced(recovery, holder);
 }
 

@@ -109,7 +109,7 @@ std::string Unlist(const s_Recovery& recovery);
 // of the recovery, which only waits to be removed: it is never offered again; the listing keeps
 // what proves the file to be the one replaced (recovery.fileState). An empty holder takes the
 // note back. False when the note could not be made.
-bool ListAsReplaced(s_Recovery recovery, const std::filesystem::path& holder);
+bool ListAsReplaced(const s_Recovery& recovery, const std::filesystem::path& holder);
 
 // Whether the recovery is listed still where it was found.
 bool StillListed(const s_Recovery& recovery);
