@@ -648,8 +648,7 @@ bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rect
     }
     NoteChangeForOtherSize(whole);
     if (region.isEmpty()) return true;
-    DrawRegionOnPicture(region);
-    ShowPictureArea(region.boundingRect());
+    ShowPictureArea(DrawRegionAndMovedLabels(region, data).boundingRect());
     return true;
 }
 
@@ -909,20 +908,25 @@ bool DrawingView::TakeUpOtherPicture() {
     }
     const QRect data = DataArea().adjusted(1, 1, -1, -1);
     const QRegion changed = back.changed & data;
-    if (changed.isEmpty()) return true;
+    if (!changed.isEmpty()) DrawRegionAndMovedLabels(changed, data);
+    return true;
+}
+
+QRegion DrawingView::DrawRegionAndMovedLabels(const QRegion& region, const QRect& data) {
     // The labels are placed for the whole window: a change may move one far from it (a label left
-    // out for one that now overlaps it, or drawn where one has gone). Where the labels of the kept
+    // out for one that now overlaps it, or drawn where one has gone). Where the labels of the
     // picture and those the change's drawing placed differ is drawn as well.
     const std::vector<QRect> before = pictureLabels_;
-    DrawRegionOnPicture(changed);
+    DrawRegionOnPicture(region);
     QRegion moved;
     for (const QRect& q : before)
         if (std::find(pictureLabels_.begin(), pictureLabels_.end(), q) == pictureLabels_.end())
             moved += q;
     for (const QRect& q : pictureLabels_)
         if (std::find(before.begin(), before.end(), q) == before.end()) moved += q;
-    DrawRegionOnPicture((moved & data) - changed);
-    return true;
+    const QRegion more = (moved & data) - region;
+    DrawRegionOnPicture(more);
+    return region + more;
 }
 
 }  // namespace app

@@ -203,6 +203,9 @@ private:
     // Draws the region (client pixels within the data) on the kept picture in one pass, as a
     // whole drawing draws it there.
     void DrawRegionOnPicture(const QRegion& region);
+    // DrawRegionOnPicture, and then where the labels the drawing placed differ from those the
+    // picture had (outside the data area's inside, `data`, none are drawn); what was drawn in all.
+    QRegion DrawRegionAndMovedLabels(const QRegion& region, const QRect& data);
     // The kept picture's area shown again with the marks over it at the next paint.
     void ShowPictureArea(const QRect& area);
     // The areas of the picture changed since the image was made, copied into it with the marks

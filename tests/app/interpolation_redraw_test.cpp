@@ -140,6 +140,9 @@ public:
         if (pause) WaitForTheExactPicture();
         view()->repaint();
     }
+    // The case of the tests of a picture taken up after the bar came back: with or without the
+    // view's pause between the bar's going and coming back.
+    void DeleteAsTheBarComesAndGoes(bool pausedBetween);
     void PressDelete() {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(view(), &press);
@@ -412,24 +415,32 @@ TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize)
 // brings the bar back; the picture left waiting is kept all the same, and the next Delete takes
 // it up, waiting again: a bar that comes and goes quickly does not draw its strip at every
 // resize. The deletion is drawn on the picture of the new size, and once the view pauses the
-// picture is what a whole redraw draws.
-TEST_F(InterpolationRedraw, APictureLeftBeforeItsExactDrawingIsTakenUpAndMadeExactOnThePause) {
-    SelectOnTheExample();
-    Redrawn();
-    const int taller = view()->height();
+// picture is what a whole redraw draws. Where the view paused before the bar came back (as a busy
+// machine may make it do at any time), the picture taken up is exact already: the deletion drawn
+// on it, the labels it moves too, leaves it as a whole redraw draws it, with no exact drawing to
+// wait for.
+void InterpolationRedraw::DeleteAsTheBarComesAndGoes(bool pausedBetween) {
     const auto clickNear = [this](double x, double y) {
         const Cpp_VERTEX* v = VertexNear(x, y);
         Click(v->X(), v->Y());
     };
+    SelectOnTheExample();
+    Redrawn();
+    const int taller = view()->height();
     clickNear(60, 16);
     Settle(true);
     ASSERT_LT(view()->height(), taller);
     view()->Redraw();
     Settle(false);
     PressDelete();
-    Settle(false);
+    Settle(pausedBetween);
     ASSERT_EQ(view()->height(), taller);
-    clickNear(100, 16);  // at once, the bar back
+    // Left waiting unless the view paused (a busy machine may hold the test back that long).
+    const bool leftWaiting = view()->ExactPictureToCome();
+    if (pausedBetween) {
+        EXPECT_FALSE(leftWaiting);
+    }
+    clickNear(100, 16);  // the bar back
     Settle(false);
     ASSERT_LT(view()->height(), taller);
     const int taken = view()->PicturesTakenUp();
@@ -438,12 +449,22 @@ TEST_F(InterpolationRedraw, APictureLeftBeforeItsExactDrawingIsTakenUpAndMadeExa
     // The key's own handling resizes the view and draws the deletion on the picture taken up.
     EXPECT_EQ(view()->PicturesTakenUp(), taken + 1);
     EXPECT_EQ(set->CountPoints(), points - 1);
+    EXPECT_EQ(view()->ExactPictureToCome(), leftWaiting);
     const int whole = view()->WholePictures();
     Settle(true);
     EXPECT_EQ(view()->height(), taller);
-    EXPECT_EQ(view()->WholePictures(), whole + 1);  // the exact picture, on the pause
+    // The exact picture, on the pause, where one was left waiting.
+    EXPECT_EQ(view()->WholePictures(), whole + (leftWaiting ? 1 : 0));
     const QImage shown = view()->Image().copy();
     EXPECT_EQ(Differing(shown, Redrawn()), 0);
+}
+
+TEST_F(InterpolationRedraw, APictureLeftBeforeItsExactDrawingIsTakenUpAndMadeExactOnThePause) {
+    DeleteAsTheBarComesAndGoes(false);
+}
+
+TEST_F(InterpolationRedraw, APictureMadeExactBeforeTheBarCameBackIsTakenUpExactWithTheChange) {
+    DeleteAsTheBarComesAndGoes(true);
 }
 
 // Steep contour lines side by side, seen from far enough that their labels crowd and some are
