@@ -331,8 +331,6 @@ std::optional<std::uint64_t> DocumentDigest() {
     return digest.Value();
 }
 
-namespace {
-
 FileIdentity IdentityOfStat(const struct stat& st) {
     return {true,
             static_cast<std::uint64_t>(st.st_dev),
@@ -341,6 +339,8 @@ FileIdentity IdentityOfStat(const struct stat& st) {
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
             std::nullopt};
 }
+
+namespace {
 
 // The digest of the bytes read from fd to its end; empty when a read failed.
 std::optional<std::uint64_t> DigestToTheEnd(int fd) {

@@ -22,6 +22,8 @@
 class Cpp_Kliven4DataSet;
 class QObject;
 
+struct stat;
+
 namespace app {
 
 inline constexpr const char* kDocumentExtension = ".preinput-kliven";
@@ -113,6 +115,8 @@ struct FileIdentity {
                size == other.size && modified == other.modified;
     }
 };
+// The identity of the file a stat describes, without its bytes.
+FileIdentity IdentityOfStat(const struct stat& st);
 // The file's identity (after following links), without its bytes.
 FileIdentity IdentityOf(const std::filesystem::path& file);
 // The same with the digest of the bytes it holds, read now through one open file; the digest is

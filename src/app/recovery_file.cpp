@@ -409,7 +409,7 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
             recovery.listing = listing;
             struct stat st {};
             if (::lstat(listing.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                recovery.listingState = IdentityFromStat(st);
+                recovery.listingState = IdentityOfStat(st);
         }
         // A save asks before it writes over a document changed since the ended run last opened or
         // saved it (another instance may have saved it meanwhile).

@@ -345,15 +345,6 @@ FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state) {
     return {true, state.device, state.inode, state.size, state.modified, std::nullopt};
 }
 
-FileIdentity IdentityFromStat(const struct stat& st) {
-    return {true,
-            static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            std::nullopt};
-}
-
 std::string EntryLine(const std::string& key, const fs::path& path) {
     if (HoldsLineEnd(path)) return kEscaped + key + "=" + Escape(path) + "\n";
     return key + "=" + path.string() + "\n";

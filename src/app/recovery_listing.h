@@ -82,7 +82,6 @@ void Debug(const std::string& text);
 std::string IdentityText(const FileIdentity& identity);
 FileIdentity IdentityFrom(const std::string& text);
 FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state);
-FileIdentity IdentityFromStat(const struct stat& st);
 
 // One line of a listing: "KEY=PATH", or "EscapedKEY=..." for a path that holds a line end.
 std::string EntryLine(const std::string& key, const std::filesystem::path& path);

@@ -80,7 +80,7 @@ s_MarkedFile WrittenByTheMark(const std::vector<std::string>& lines, const fs::p
     const auto identityOf = [](const fs::path& file) {
         struct stat st {};
         if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileIdentity{};
-        return IdentityFromStat(st);
+        return IdentityOfStat(st);
     };
     const auto isPlaced = [&placed](const FileIdentity& identity) {
         return std::any_of(placed.begin(), placed.end(), [&identity](const FileIdentity& p) {
@@ -220,7 +220,7 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                 if (written.proven) {
                     struct stat st {};
                     if (::lstat(written.file.c_str(), &st) == 0)
-                        recovery.fileState = IdentityFromStat(st);
+                        recovery.fileState = IdentityOfStat(st);
                 }
                 std::string tried;
                 isListed = List(recovery, tried);

@@ -94,7 +94,7 @@ s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
     }
     if (!S_ISREG(st.st_mode)) return {e_Removal::NotTheFile, "it is not a regular file"};
     if (!noted.known) return {e_Removal::NotTheFile, "nothing was noted to tell it by"};
-    if (!IsTheVeryFile(IdentityFromStat(st), noted))
+    if (!IsTheVeryFile(IdentityOfStat(st), noted))
         return {e_Removal::NotTheFile, "it is not the file noted"};
     if (::unlink(file.c_str()) == 0) return {e_Removal::Removed, {}};
     if (errno == ENOENT) return {e_Removal::Gone, {}};
