@@ -192,6 +192,22 @@ TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedOnAFuseMount) {
     WalkOfRecoveries(started.frame, started.fakes, mount, "fuse", false);
 }
 
+// Regression: on a FUSE mount (bindfs), with each start soon after the ending before it, the
+// mount's attribute cache showed the recovery a run had opened with an older change time than it
+// had when opened; the run took it for another file, wrote its ending beside it, and after the
+// save the older one was offered again as unsaved changes. The same walk, with stat answering a
+// change time a second older than the file's, as that cache does.
+TEST_F(RecoveryTest, ARecoveryIsOfferedOnceAndReplacedWhereAMountShowsAnOlderChangeTime) {
+    const fs::path folder = work.Path() / "cached";
+    fs::create_directories(folder);
+    StartedProgram started;
+    WalkOfRecoveries(started.frame, started.fakes, folder, "cached", false,
+                     [folder](testsupport::InterposedFileCalls& c) {
+                         c.RefuseRenameat2(EINVAL);
+                         c.ShowUnder(folder, 1000000000);
+                     });
+}
+
 // The same on a real share: a bindfs mount unmounted between two starts leaves its mount point
 // empty; the recovery written there is kept and offered once the share is mounted again.
 TEST_F(RecoveryTest, ARecoveryOnAShareUnmountedBetweenTwoStartsIsOfferedOnceItIsMountedAgain) {

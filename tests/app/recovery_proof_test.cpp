@@ -23,6 +23,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -268,6 +269,12 @@ TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt)
     const fs::path document = work.Path() / "slope.preinput-kliven";
     const fs::path empty = work.Path() / "mountpoint";
     fs::create_directories(empty);
+    const fs::path renumbered = work.Path() / "renumbered";
+    fs::create_directories(renumbered);
+    struct stat folder {};
+    ASSERT_EQ(::stat(renumbered.c_str(), &folder), 0);
+    const std::string thereNow = std::string(kind) + " " + std::to_string(major(folder.st_dev)) +
+                                 ":" + std::to_string(minor(folder.st_dev));
     const struct {
         const char* name;
         fs::path file;
@@ -282,6 +289,9 @@ TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt)
              " is gone (its folder " + (work.Path() / "removed" / "deeper").string() +
              " is gone); its listing was dropped.\n"},
         {"renumbered-device", work.Path() / "slope.recovery.preinput-kliven", sameKind, true, ""},
+        // Written there under its own device number, the disk now answering another.
+        {"renumbered-device-answered", renumbered / "slope.recovery.preinput-kliven", thereNow,
+         true, ""},
         {"share-away-folder-missing", empty / "project" / "slope.recovery.preinput-kliven",
          otherKind, false,
          "The recovery of " + document.string() + " in " +
@@ -302,6 +312,8 @@ TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt)
         const fs::path entry = (Data() / "recovery") / "00000000000000c1.recovery-entry";
         ListRecovery(Data(), "00000000000000c1", c.file, document,
                      "FileSystem=" + c.fileSystem + "\n");
+        testsupport::InterposedFileCalls calls;
+        if (c.file.parent_path() == renumbered) calls.ShowUnder(renumbered, 0, makedev(259, 77));
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start));
             const std::size_t said = Said().size();

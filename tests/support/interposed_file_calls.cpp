@@ -141,6 +141,12 @@ constinit char g_unlinkOnly[4096]{};
 // The folder under which stat and open answer g_unreachableError (none: empty).
 constinit std::atomic<int> g_unreachableError{0};
 constinit char g_unreachableFolder[4096]{};
+// The folder under which stat and lstat answer an older change time and another device (none:
+// g_shown false).
+constinit std::atomic<bool> g_shown{false};
+constinit std::atomic<long long> g_shownOlderBy{0};
+constinit std::atomic<unsigned long long> g_shownDevice{0};
+constinit char g_shownFolder[4096]{};
 
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
 constinit std::atomic<int> g_linkCalls{0};
@@ -173,6 +179,7 @@ void PassEveryCallThrough() {
     g_unlinkError = 0;
     g_unlinkOnlyWhileOpen = false;
     g_unreachableError = 0;
+    g_shown = false;
     g_appendOpenError = 0;
     g_countedWrites = -1;
     g_writableReadError = 0;
@@ -198,15 +205,32 @@ bool HeldOpen(const char* path) {
     return false;
 }
 
+// Whether path is folder or a path in it.
+bool Under(const char* path, const char* folder) {
+    const std::size_t length = std::strlen(folder);
+    return std::strncmp(path, folder, length) == 0 && (path[length] == '/' || path[length] == '\0');
+}
+
 // The error that a call on path answers while the folder set is away, or 0.
 int UnreachableError(const char* path) {
     const int error = g_unreachableError.load();
     if (error == 0 || path == nullptr) return 0;
-    const std::size_t length = std::strlen(g_unreachableFolder);
-    return std::strncmp(path, g_unreachableFolder, length) == 0 &&
-                   (path[length] == '/' || path[length] == '\0')
-               ? error
-               : 0;
+    return Under(path, g_unreachableFolder) ? error : 0;
+}
+
+// A stat's answer for path as the folder set shows it; result passes through.
+int Shown(int result, const char* path, struct stat* buffer) {
+    if (result != 0 || path == nullptr || !g_shown.load() || !Under(path, g_shownFolder))
+        return result;
+    constexpr long long kSecond = 1000000000;
+    long long changed =
+        static_cast<long long>(buffer->st_ctim.tv_sec) * kSecond + buffer->st_ctim.tv_nsec;
+    changed -= g_shownOlderBy.load();
+    buffer->st_ctim.tv_sec = static_cast<time_t>(changed / kSecond);
+    buffer->st_ctim.tv_nsec = static_cast<long>(changed % kSecond);
+    if (const unsigned long long device = g_shownDevice.load(); device != 0)
+        buffer->st_dev = static_cast<dev_t>(device);
+    return result;
 }
 
 int Failed(int error) {
@@ -418,12 +442,12 @@ extern "C" int unlink(const char* path) noexcept {
 
 extern "C" int stat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
-    return Library(g_libraryStat, "stat")(path, buffer);
+    return Shown(Library(g_libraryStat, "stat")(path, buffer), path, buffer);
 }
 
 extern "C" int lstat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
-    return Library(g_libraryLstat, "lstat")(path, buffer);
+    return Shown(Library(g_libraryLstat, "lstat")(path, buffer), path, buffer);
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
@@ -549,6 +573,16 @@ void InterposedFileCalls::AnswerUnder(const std::filesystem::path& folder, int e
     if (error == 0) return;
     KeepPath(folder, g_unreachableFolder);
     g_unreachableError = error;
+}
+
+void InterposedFileCalls::ShowUnder(const std::filesystem::path& folder, long long olderBy,
+                                    unsigned long long device) {
+    g_shown = false;
+    if (folder.empty()) return;
+    KeepPath(folder, g_shownFolder);
+    g_shownOlderBy = olderBy;
+    g_shownDevice = device;
+    g_shown = true;
 }
 
 void InterposedFileCalls::RefuseAppendOpens(int error) { g_appendOpenError = error; }

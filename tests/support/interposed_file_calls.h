@@ -70,6 +70,13 @@ public:
     // stat, lstat and open of a path in folder (or of the folder) fail with error, as calls on a
     // share whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
     void AnswerUnder(const std::filesystem::path& folder, int error);
+    // stat and lstat of a path in folder (or of the folder) answer a change time olderBy
+    // nanoseconds older than the file's, as the attribute cache of a FUSE mount (bindfs) can for
+    // a second after a write, and, where device is not 0, that device number, as for a disk
+    // attached again or a share mounted again under another; an empty folder: they answer as the
+    // file is again.
+    void ShowUnder(const std::filesystem::path& folder, long long olderBy,
+                   unsigned long long device = 0);
     // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
     // which refuses appends).
     void RefuseAppendOpens(int error);
