@@ -94,6 +94,27 @@ protected:
         DeleteAllConstructionItems();
         Cpp_FileIO::ResetForTests();
     }
+    // The example copied to document, opened into doc and changed (ours: the text a save of it
+    // writes), and the working folder, which the open made the document's, moved out of it, so
+    // that its disk or share can be taken down.
+    void OpenTheExampleAndChangeIt(app::CDravonetDoc& doc, const fs::path& document,
+                                   std::string& ours) {
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
+        ASSERT_TRUE(doc.OnOpenDocument(document));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        doc.SetModifiedFlag(true);
+        ours = app::SavedDocumentText();
+        fs::current_path(dir.Path());
+    }
+    // A save of doc over document asks nothing (No, were it asked) and writes ours.
+    void ExpectASaveThatAsksNothing(app::CDravonetDoc& doc, const fs::path& document,
+                                    const std::string& ours) {
+        fakes.messageBoxes.answers = {BoxResult::No};
+        EXPECT_TRUE(doc.OnSaveDocument(document));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(testsupport::ReadFile(document), ours);
+        EXPECT_FALSE(doc.IsModified());
+    }
     testsupport::TempDir dir;
     testsupport::FakeServices fakes;
 };
@@ -298,16 +319,10 @@ TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing
     recoverytest::BindfsMount other(dir.Path() / "other-below", dir.Path() / "other");
     if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
     const fs::path document = mount / "slope.preinput-kliven";
-    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
     app::CDravonetDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(document));
-    GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
-    doc.SetModifiedFlag(true);
-    const std::string ours = app::SavedDocumentText();
+    std::string ours;
+    ASSERT_NO_FATAL_FAILURE(OpenTheExampleAndChangeIt(doc, document, ours));
     const dev_t device = DeviceOf(document);
-    // The open made the document's folder the working one: out of the share, so that it can be
-    // taken down.
-    fs::current_path(dir.Path());
 
     share.Unmount();
     ASSERT_FALSE(fs::exists(document));
@@ -316,11 +331,7 @@ TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing
     ASSERT_TRUE(fs::exists(document));
     EXPECT_NE(DeviceOf(document), device);
 
-    fakes.messageBoxes.answers = {BoxResult::No};
-    EXPECT_TRUE(doc.OnSaveDocument(document));
-    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
-    EXPECT_EQ(testsupport::ReadFile(document), ours);
-    EXPECT_FALSE(doc.IsModified());
+    ExpectASaveThatAsksNothing(doc, document, ours);
     // And once more, the share mounted again first under the other's number: the bytes saved
     // are known too.
     GetConstructionLineList().NewLine()->AddPoint(3.0, 4.0);
@@ -407,16 +418,10 @@ TEST_F(DocumentBytes, ASaveOnADiskAttachedAgainAsAnotherLoopDeviceAsksNothing) {
     if (!disk.Make() || !disk.Attach())
         GTEST_SKIP() << "a loop device could not be attached and mounted here";
     const fs::path document = mount / "slope.preinput-kliven";
-    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
     app::CDravonetDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(document));
-    GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
-    doc.SetModifiedFlag(true);
-    const std::string ours = app::SavedDocumentText();
+    std::string ours;
+    ASSERT_NO_FATAL_FAILURE(OpenTheExampleAndChangeIt(doc, document, ours));
     const dev_t device = DeviceOf(document);
-    // The open made the document's folder the working one: out of the disk, so that it can be
-    // unmounted.
-    fs::current_path(dir.Path());
 
     const std::string first = disk.Device();
     ASSERT_TRUE(disk.Attach());
@@ -424,11 +429,7 @@ TEST_F(DocumentBytes, ASaveOnADiskAttachedAgainAsAnotherLoopDeviceAsksNothing) {
     ASSERT_TRUE(fs::exists(document));
     EXPECT_NE(DeviceOf(document), device);
 
-    fakes.messageBoxes.answers = {BoxResult::No};
-    EXPECT_TRUE(doc.OnSaveDocument(document));
-    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
-    EXPECT_EQ(testsupport::ReadFile(document), ours);
-    EXPECT_FALSE(doc.IsModified());
+    ExpectASaveThatAsksNothing(doc, document, ours);
 }
 
 }  // namespace
