@@ -8,6 +8,7 @@
 #include "core/digest.h"
 #include "core/error_log.h"
 #include "core/file_io.h"
+#include "core/file_proof.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/setup_progress.h"
@@ -288,6 +289,7 @@ bool WriteRecoveryProblemFile(
     s_FileWrite write{path, WriteViewsAndGrid, modeOf, newName, {}};
     write.held = held;
     write.beforePlacing = beforePlacing;
+    write.digestBytes = true;
     const bool ok = WriteProblemApart(e_WrittenFor::Recovery, &write, nullptr);
     if (ok) written = write.written;
     return ok;
@@ -331,43 +333,10 @@ std::optional<std::uint64_t> DocumentDigest() {
     return digest.Value();
 }
 
-FileIdentity IdentityOfStat(const struct stat& st) {
-    return {true,
-            static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            std::nullopt};
-}
-
-namespace {
-
-// The digest of the bytes read from fd to its end; empty when a read failed.
-std::optional<std::uint64_t> DigestToTheEnd(int fd) {
-    constexpr std::size_t kChunk = std::size_t{1} << 20;
-    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
-    Cpp_Digest digest;
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.get(), kChunk);
-        if (n == 0) return digest.Value();
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        digest.Add(chunk.get(), static_cast<std::size_t>(n));
-    }
-}
-
-}  // namespace
-
-FileIdentity IdentityOf(const fs::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return {};
-    return IdentityOfStat(st);
-}
-
 FileIdentity IdentityAndBytesOf(const fs::path& file) {
     // Not held up by a pipe or a device put under the name.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return IdentityOf(file);
+    if (fd < 0) return IdentityOfName(file);
     struct stat before {};
     struct stat after {};
     FileIdentity identity;
@@ -375,8 +344,8 @@ FileIdentity IdentityAndBytesOf(const fs::path& file) {
         identity = IdentityOfStat(before);
         // Only the bytes of a regular file that stayed as it was while they were read.
         if (S_ISREG(before.st_mode)) {
-            const std::optional<std::uint64_t> bytes = DigestToTheEnd(fd);
-            if (bytes && ::fstat(fd, &after) == 0 && IdentityOfStat(after) == identity)
+            const std::optional<std::uint64_t> bytes = DigestOfDescriptor(fd);
+            if (bytes && ::fstat(fd, &after) == 0 && SameHints(IdentityOfStat(after), identity))
                 identity.bytes = bytes;
         }
     }
@@ -386,9 +355,14 @@ FileIdentity IdentityAndBytesOf(const fs::path& file) {
 
 bool HoldsBytesOf(const fs::path& file, const FileIdentity& now, const FileIdentity& known) {
     if (!now.known || !known.known) return false;
-    if (now == known) return true;
+    if (SameHints(now, known)) return true;
     if (!known.bytes || now.size != known.size) return false;
-    return IdentityAndBytesOf(file).bytes == known.bytes;
+    // Not held up by a pipe or a device put under the name.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    const bool holds = IsTheNotedFile(fd, known, e_Proof::HintsThenBytes);
+    ::close(fd);
+    return holds;
 }
 
 // The problem open now, moved aside in memory while another file is read, so that a file that
@@ -610,14 +584,14 @@ bool CDravonetDoc::IsDocumentFile(const fs::path& file) const {
 
 bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
     if (!IsDocumentFile(file)) return false;
-    const FileIdentity now = IdentityOf(file);
+    const FileIdentity now = IdentityOfName(file);
     return now.known && !HoldsBytesOnDisk(file, now);
 }
 
 bool CDravonetDoc::HoldsBytesOnDisk(const fs::path& file, const FileIdentity& now) const {
-    if (now.known && now == sameBytes_) return true;
+    if (SameHints(now, sameBytes_)) return true;
     if (!HoldsBytesOf(file, now, onDisk_)) return false;
-    if (now != onDisk_) sameBytes_ = now;
+    if (!SameHints(now, onDisk_)) sameBytes_ = now;
     return true;
 }
 
@@ -627,7 +601,8 @@ void CDravonetDoc::SetOnDisk(const FileIdentity& onDisk) {
 }
 
 int CDravonetDoc::DataSetsIn(const fs::path& file, std::string* unreadable) const {
-    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 && HoldsBytesOnDisk(file, IdentityOf(file)))
+    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 &&
+        HoldsBytesOnDisk(file, IdentityOfName(file)))
         return dataSetsOnDisk_;
     std::FILE* input = Cpp_FileIO::OpenRegularFile(file);
     if (input == nullptr) return 0;
@@ -710,7 +685,7 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     Cpp_FileIO::SetInputFileName(written);
     SetInputFileNames(written, kDocumentExtension);
     path_ = written;
-    FileIdentity onDisk = IdentityOf(written);
+    FileIdentity onDisk = IdentityOfName(written);
     onDisk.bytes = bytes;
     SetOnDisk(onDisk);
     dataSetsOnDisk_ = 1;

@@ -10,6 +10,7 @@
 //     if (!doc.OnSaveDocument(path)) ...    // reported; the flag and the old file stay
 
 #include "core/message_boxes.h"
+#include "platform/file_identity.h"
 #include "platform/safe_output_file.h"
 
 #include <cstdint>
@@ -78,7 +79,8 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
 // instances ending at the same moment each keep their own; written receives the name taken.
 // With held as well, the file at path is one this run holds: the text takes its place while it
 // still is that very file in that state, and a name of its own otherwise. beforePlacing, when
-// given, is told the state of the file written just before it takes its name.
+// given, is told the state of the file written just before it takes its name, with the digest of
+// the bytes written (taken as they went to the file: nothing is read again).
 bool WriteRecoveryProblemFile(
     const std::filesystem::path& path, const std::function<std::filesystem::path(int)>& newName,
     std::filesystem::path& written, const std::filesystem::path& modeOf = {},
@@ -97,35 +99,13 @@ std::string SavedDocumentText();
 // of what changed. Empty when the problem cannot be written (a save would say why).
 std::optional<std::uint64_t> DocumentDigest();
 
-// What a file on disk is: another program (or instance) that writes it changes at least one of
-// these. Unknown when the file cannot be looked at. The same file may come back under another
-// device or inode (a share mounted again, a copy of the same bytes): where its bytes were read,
-// their digest tells whether it still holds them.
-struct FileIdentity {
-    bool known = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;  // nanoseconds
-    // The digest of the file's bytes (a Cpp_Digest of them as one run); empty when they were
-    // not read. Not compared by ==, which compares the identity alone.
-    std::optional<std::uint64_t> bytes;
-    bool operator==(const FileIdentity& other) const {
-        return known == other.known && device == other.device && inode == other.inode &&
-               size == other.size && modified == other.modified;
-    }
-};
-// The identity of the file a stat describes, without its bytes.
-FileIdentity IdentityOfStat(const struct stat& st);
-// The file's identity (after following links), without its bytes.
-FileIdentity IdentityOf(const std::filesystem::path& file);
 // The same with the digest of the bytes it holds, read now through one open file; the digest is
 // empty when the file cannot be read whole, or changed while it was read.
 FileIdentity IdentityAndBytesOf(const std::filesystem::path& file);
 // Whether the file, whose identity is now now, holds the bytes of the file known as known: the
-// same identity holds them without a read; another size, or no digest of known, does not
-// (another identity is another file then); otherwise the digest of the bytes read now decides,
-// and a file that cannot be read does not hold them.
+// same hints hold them without a read; another size, or no digest of known, does not (other
+// hints are another file then); otherwise the digest of the bytes read now decides, and a file
+// that cannot be read does not hold them (IsTheNotedFile, e_Proof::HintsThenBytes).
 bool HoldsBytesOf(const std::filesystem::path& file, const FileIdentity& now,
                   const FileIdentity& known);
 

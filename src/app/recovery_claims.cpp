@@ -1,5 +1,8 @@
 #include "app/recovery_claims.h"
 
+#include "app/recovery_removal.h"
+#include "core/file_proof.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +23,28 @@ int OpenToClaim(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0 || errno == ENOENT) return fd;
     return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The claimed file as it is taken, with the digest of its bytes: read through the descriptor
+// held, else through one opened afresh on the very file (a descriptor held for writing on a mount
+// of rclone without its cache refuses reads), else the one noted as it was written while it
+// still has the hints noted then.
+FileIdentity TakenState(const s_Recovery& recovery, int fd) {
+    FileIdentity state = IdentityOfDescriptor(fd);
+    if (!state.known) return state;
+    state.bytes = DigestOfDescriptor(fd);
+    if (!state.bytes) {
+        if (const int again =
+                ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            again >= 0) {
+            if (SameHints(IdentityOfDescriptor(again), state))
+                state.bytes = DigestOfDescriptor(again);
+            ::close(again);
+        }
+    }
+    if (!state.bytes && SameHints(state, recovery.fileState))
+        state.bytes = recovery.fileState.bytes;
+    return state;
 }
 
 }  // namespace
@@ -51,21 +76,27 @@ bool RecoveryClaims::Claim(const s_Recovery& recovery) {
         ::close(fd);
         return false;
     }
-    claims_[recovery.file] = {fd, Cpp_SafeOutputFile::StateOf(fd)};
+    claims_[recovery.file] = {fd, TakenState(recovery, fd)};
     return true;
 }
 
-std::optional<Cpp_SafeOutputFile::s_FileState>
-RecoveryClaims::StillHeld(const fs::path& file) const {
+std::optional<FileIdentity> RecoveryClaims::StillHeld(const fs::path& file) const {
     const auto it = claims_.find(file);
-    if (it == claims_.end() || !it->second.state) return std::nullopt;
-    const auto same = [&it](const std::optional<Cpp_SafeOutputFile::s_FileState>& now) {
-        return now && Cpp_SafeOutputFile::SameFile(*now, *it->second.state);
-    };
-    if (!same(Cpp_SafeOutputFile::StateOf(file)) ||
-        !same(Cpp_SafeOutputFile::StateOf(it->second.fd)))
+    if (it == claims_.end() || !it->second.state.known) return std::nullopt;
+    const FileIdentity& taken = it->second.state;
+    // The name is read only where its hints differ: a file system of mandatory locks (CIFS)
+    // refuses every descriptor but the one held.
+    if (const FileIdentity named = IdentityOfName(file, e_Links::Name);
+        !named.known ||
+        (!SameHints(named, taken) && !HoldsTheNotedFile(file, taken, e_Proof::HintsThenBytes)))
         return std::nullopt;
-    return it->second.state;
+    // Changed in place through another descriptor: the one held tells it. One that refuses reads
+    // (held for writing on a mount that serves no reads through it) proves by its hints alone.
+    if (const FileIdentity held = IdentityOfDescriptor(it->second.fd);
+        !SameHints(held, taken) &&
+        !IsTheNotedFile(it->second.fd, held, taken, e_Proof::HintsThenBytes))
+        return std::nullopt;
+    return taken;
 }
 
 int RecoveryClaims::HeldDescriptor(const fs::path& file) const {

@@ -8,7 +8,7 @@
 //     if (const auto held = claims.StillHeld(file)) ...  // still the very file taken
 
 #include "app/recovery_listing.h"
-#include "core/safe_output_file.h"
+#include "platform/file_identity.h"
 
 #include <filesystem>
 #include <map>
@@ -30,11 +30,12 @@ public:
     // other instance: the recovery is offered without it, and the debug file says so.
     bool Claim(const s_Recovery& recovery);
 
-    // The state of the claimed file, when the name still holds it as it was taken; nothing when
-    // another writer put a file there, changed it in place, or removed it.
-    // The change time aside (Cpp_SafeOutputFile::SameFile).
-    std::optional<Cpp_SafeOutputFile::s_FileState>
-    StillHeld(const std::filesystem::path& file) const;
+    // The claimed file as it was taken, with the digest of its bytes then, when the name and the
+    // descriptor held still hold those bytes: where their device, inode, size or time (not the
+    // change time) are as taken, without a read; where a client's cache or a remount changed
+    // them, by the bytes. Nothing when another writer put a file there, changed it in place, or
+    // removed it.
+    std::optional<FileIdentity> StillHeld(const std::filesystem::path& file) const;
 
     // The descriptor that holds the claimed file; -1 when it is not claimed.
     int HeldDescriptor(const std::filesystem::path& file) const;
@@ -46,7 +47,7 @@ public:
 private:
     struct s_Claim {
         int fd = -1;
-        std::optional<Cpp_SafeOutputFile::s_FileState> state;
+        FileIdentity state;
     };
     // Held until the run ends, or until the recovered problem is saved and its file removed.
     std::map<std::filesystem::path, s_Claim> claims_;

@@ -76,19 +76,11 @@ void ForgetAcceptedAfterSave(RecoveryState& state, const fs::path& saved) {
     if (accepted.file.empty()) return;
     if (const auto held = state.claims.StillHeld(accepted.file)) {
         state.claims.Release(accepted.file);
-        accepted.fileState = IdentityFromState(*held);
-        const s_Removal removal = RemoveReplaced(accepted, saved);
-        const std::string lead =
-            "The recovered problem was saved; the recovery file " + accepted.file.string();
-        switch (removal.result) {
-        case e_Removal::Removed:
-        case e_Removal::Gone: Debug(lead + " was removed."); break;
-        case e_Removal::Refused:
-            Debug(lead + " could not be removed (" + removal.why +
-                  "): it is not offered again, and a later start removes it.");
-            break;
-        case e_Removal::NotTheFile: Debug(LeftAsItIs(accepted, saved.string(), removal)); break;
-        }
+        accepted.fileState = *held;
+        const s_Removal removal = RemoveReplaced(accepted, saved, e_Proof::HintsThenBytes);
+        Debug(RemovalWords(removal, accepted, saved.string(),
+                           "The recovered problem was saved; the recovery file " +
+                               accepted.file.string()));
     } else {
         Debug("The recovered problem was saved; " + accepted.file.string() +
               " no longer holds the recovery file that was opened, and stays.");
@@ -108,19 +100,12 @@ void ReplaceAcceptedBy(RecoveryState& state, const fs::path& written) {
     const auto held = state.claims.StillHeld(accepted.file);
     if (!held) return;
     state.claims.Release(accepted.file);
-    accepted.fileState = IdentityFromState(*held);
-    const s_Removal removal = RemoveReplaced(accepted, written);
-    const std::string lead = "The recovery file " + accepted.file.string() +
-                             " that was opened was replaced by " + written.string();
-    switch (removal.result) {
-    case e_Removal::Removed:
-    case e_Removal::Gone: Debug(lead + "."); break;
-    case e_Removal::Refused:
-        Debug(lead + " but could not be removed (" + removal.why +
-              "): it is not offered again, and a later start removes it.");
-        break;
-    case e_Removal::NotTheFile: Debug(LeftAsItIs(accepted, written.string(), removal)); break;
-    }
+    accepted.fileState = *held;
+    const s_Removal removal = RemoveReplaced(accepted, written, e_Proof::HintsThenBytes);
+    Debug(RemovalWords(removal, accepted, written.string(),
+                       "The recovery file " + accepted.file.string() +
+                           " that was opened was replaced by " + written.string() +
+                           (removal.result == e_Removal::Refused ? " but" : " and")));
     accepted.file.clear();
 }
 
@@ -208,16 +193,9 @@ s_Reach ReachOf(const s_Recovery& recovery) {
 // is still the very one replaced; another file under its name stays, offered as any other.
 void FinishReplacement(const s_Recovery& recovery) {
     const s_Removal removal = RemoveReplaced(recovery, recovery.replaced);
-    const std::string lead =
-        "The recovery file " + recovery.file.string() + ", replaced by " + recovery.replaced;
-    switch (removal.result) {
-    case e_Removal::Removed:
-    case e_Removal::Gone: Debug(lead + ", was removed."); break;
-    case e_Removal::Refused:
-        Debug(lead + ", could not be removed yet (" + removal.why + "); a later start removes it.");
-        break;
-    case e_Removal::NotTheFile: Debug(LeftAsItIs(recovery, recovery.replaced, removal)); break;
-    }
+    Debug(RemovalWords(removal, recovery, recovery.replaced,
+                       "The recovery file " + recovery.file.string() + ", replaced by " +
+                           recovery.replaced + ","));
 }
 
 // WriteRecoveryFile, with what the running frame keeps of the recovery (run; null: no frame).
@@ -254,7 +232,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     std::string tried;
     // Where the file opened may not be exchanged with the new one, the mark names it, so that a
     // start after a run killed before it removed that file finishes the replacement.
-    if (held) run->accepted.fileState = IdentityFromState(*held);
+    if (held) run->accepted.fileState = *held;
     const fs::path mark =
         MarkWriting(places, document, DocumentStateToKeep(doc), held ? &run->accepted : nullptr);
     // Each file about to take its name is noted in the mark first, so that a start after a run
@@ -262,7 +240,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     FileIdentity placed;
     const std::function<void(const Cpp_SafeOutputFile::s_FileState&)> notePlacing =
         [&mark, &placed](const Cpp_SafeOutputFile::s_FileState& state) {
-            placed = IdentityFromState(state);
+            placed = state;
             MarkPlacing(mark, placed);
         };
     for (const fs::path& place : places) {

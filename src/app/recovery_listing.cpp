@@ -1,8 +1,9 @@
 #include "app/recovery_listing.h"
 
 #include "app/recovery_names.h"
-#include "app/recovery_removal.h"
 #include "core/file_io.h"
+#include "core/safe_output_file.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/user_folders.h"
 
@@ -341,8 +342,40 @@ FileIdentity IdentityFrom(const std::string& text) {
     return identity;
 }
 
-FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state) {
-    return {true, state.device, state.inode, state.size, state.modified, std::nullopt};
+std::optional<std::vector<std::string>> ReadRegularLines(const fs::path& file, std::string& why) {
+    const int fd = platform::OpenRegularFileDescriptor(file, &why, e_Links::Name);
+    if (fd < 0) {
+        // In the words of a listing's debug line.
+        if (why.empty())
+            why = std::strerror(errno);
+        else
+            why = why.starts_with("It is a symbolic link")
+                      ? "it is a symbolic link, not a regular file"
+                      : "it is not a regular file";
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    for (int interrupted = 0;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        interrupted = 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
 }
 
 std::string EntryLine(const std::string& key, const fs::path& path) {

@@ -8,10 +8,10 @@
 //     if (!recovery::List(recovery, tried)) ...                // the first store that keeps it
 //     for (const s_Recovery& r : recovery::ListedRecoveries(said)) recovery::Unlist(r);
 
-#include "app/document.h"
-#include "core/safe_output_file.h"
+#include "platform/file_identity.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -81,7 +81,12 @@ void Debug(const std::string& text);
 // build's) is an identity without a digest. An identity not known is no text.
 std::string IdentityText(const FileIdentity& identity);
 FileIdentity IdentityFrom(const std::string& text);
-FileIdentity IdentityFromState(const Cpp_SafeOutputFile::s_FileState& state);
+
+// The lines of a listing or a mark, read only from a regular file (not through a link) and
+// without waiting (a named pipe under its name would wait for a writer for ever); nothing when it
+// cannot be read now, with why.
+std::optional<std::vector<std::string>> ReadRegularLines(const std::filesystem::path& file,
+                                                         std::string& why);
 
 // One line of a listing: "KEY=PATH", or "EscapedKEY=..." for a path that holds a line end.
 std::string EntryLine(const std::string& key, const std::filesystem::path& path);

@@ -82,16 +82,18 @@ s_MarkedFile WrittenByTheMark(const std::vector<std::string>& lines, const fs::p
         if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileIdentity{};
         return IdentityOfStat(st);
     };
-    const auto isPlaced = [&placed](const FileIdentity& identity) {
-        return std::any_of(placed.begin(), placed.end(), [&identity](const FileIdentity& p) {
-            return IsTheVeryFile(identity, p);
+    // The bytes decide where they were noted: a file copied under the name with the noted time,
+    // or a numbered inode taken again, is not the file put in place.
+    const auto isPlaced = [&placed](const fs::path& file) {
+        return std::any_of(placed.begin(), placed.end(), [&file](const FileIdentity& p) {
+            return HoldsTheNotedFile(file, p, e_Proof::Bytes);
         });
     };
     s_MarkedFile guess;
     for (const fs::path& file : MarkValues(lines, kFileKey)) {
         if (!MarkMayName(lines, file)) continue;
         if (const FileIdentity identity = identityOf(file); identity.known) {
-            if (isPlaced(identity)) return {file, true};
+            if (isPlaced(file)) return {file, true};
             if (guess.file.empty()) guess.file = file;
         }
     }
@@ -119,11 +121,26 @@ s_MarkedFile WrittenByTheMark(const std::vector<std::string>& lines, const fs::p
             if (plain != place) continue;
             const FileIdentity identity = identityOf(file);
             if (!identity.known) continue;
-            if (isPlaced(identity)) return {file, true};
+            if (isPlaced(file)) return {file, true};
             if (guess.file.empty() && markSeen && since(identity)) guess.file = file;
         }
     }
     return guess;
+}
+
+// What a start lists of a file the mark proves it put in place: the file as it is now, with the
+// digest of the bytes noted as it was placed.
+FileIdentity PlacedState(const std::vector<std::string>& lines, const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return {};
+    FileIdentity state = IdentityOfStat(st);
+    for (const fs::path& text : MarkValues(lines, kPlacingKey))
+        if (const FileIdentity placed = IdentityFrom(text.string());
+            placed.bytes && HoldsTheNotedFile(file, placed, e_Proof::Bytes)) {
+            state.bytes = placed.bytes;
+            break;
+        }
+    return state;
 }
 
 }  // namespace
@@ -217,11 +234,7 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                 recovery.file = written.file;
                 recovery.document = LastValue(lines, kDocumentKey);
                 recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
-                if (written.proven) {
-                    struct stat st {};
-                    if (::lstat(written.file.c_str(), &st) == 0)
-                        recovery.fileState = IdentityOfStat(st);
-                }
+                if (written.proven) recovery.fileState = PlacedState(lines, written.file);
                 std::string tried;
                 isListed = List(recovery, tried);
                 if (isListed)
@@ -232,9 +245,11 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             // opened: that one, while still listed and still the very file it opened, goes now,
             // but only when the file found is proven to be the one the run put in place.
             const fs::path replaces = LastValue(lines, kReplacesKey);
+            // A listing that notes its own replacement keeps its own proof: the mark's, made
+            // before, never takes it back.
             if (const auto old = listing(replaces);
                 written.proven && isListed && replaces != written.file &&
-                MarkMayName(lines, replaces) && old != listed.end()) {
+                MarkMayName(lines, replaces) && old != listed.end() && old->replaced.empty()) {
                 s_Recovery replaced = *old;
                 replaced.fileState = IdentityFrom(LastValue(lines, kReplacesStateKey).string());
                 if (replaced.listing.empty()) {
@@ -243,21 +258,9 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                         IdentityFrom(LastValue(lines, kReplacesEchoStateKey).string());
                 }
                 const s_Removal removal = RemoveReplaced(replaced, written.file);
-                switch (removal.result) {
-                case e_Removal::Removed:
-                case e_Removal::Gone:
-                    Debug("The recovery file " + replaces.string() + ", replaced by " +
-                          written.file.string() + ", was removed.");
-                    break;
-                case e_Removal::Refused:
-                    Debug("The recovery file " + replaces.string() + ", replaced by " +
-                          written.file.string() + ", could not be removed (" + removal.why +
-                          "): it is not offered again, and a later start removes it.");
-                    break;
-                case e_Removal::NotTheFile:
-                    Debug(LeftAsItIs(replaced, written.file.string(), removal));
-                    break;
-                }
+                Debug(RemovalWords(removal, replaced, written.file.string(),
+                                   "The recovery file " + replaces.string() + ", replaced by " +
+                                       written.file.string() + ","));
             }
         }
         std::error_code removeError;

@@ -1,13 +1,13 @@
 #include "app/recovery_removal.h"
 
 #include "app/recovery_names.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -27,63 +27,17 @@ void RemoveEchoListing(const s_Recovery& recovery) {
 
 }  // namespace
 
-bool IsTheVeryFile(const FileIdentity& now, const FileIdentity& noted) {
-    if (!now.known || !noted.known) return false;
-    const auto anonymous = [](std::uint64_t device) {
-        return ::major(static_cast<dev_t>(device)) == 0;
-    };
-    const bool sameDevice =
-        now.device == noted.device || (anonymous(now.device) && anonymous(noted.device));
-    return sameDevice && now.inode == noted.inode && now.size == noted.size &&
-           now.modified == noted.modified;
-}
-
-std::optional<std::vector<std::string>> ReadRegularLines(const fs::path& file, std::string& why) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) {
-        why = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        why = S_ISLNK(st.st_mode) ? "it is a symbolic link, not a regular file"
-                                  : "it is not a regular file";
-        return std::nullopt;
-    }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string text;
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[4096];
-    while (regular) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
+bool HoldsTheNotedFile(const fs::path& file, const FileIdentity& noted, e_Proof proof) {
+    if (!noted.known) return false;
+    const int fd = platform::OpenRegularFileDescriptor(file, nullptr, e_Links::Name);
+    if (fd < 0) return false;
+    const bool holds = IsTheNotedFile(fd, noted, proof);
     ::close(fd);
-    if (!regular) {
-        why = "it is not a regular file";
-        return std::nullopt;
-    }
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
+    return holds;
 }
 
 s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
-                            const std::vector<fs::path>& folders) {
+                            const std::vector<fs::path>& folders, e_Proof proof) {
     if (file.empty() || !file.is_absolute() ||
         std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
         return {e_Removal::NotTheFile, "it is not in a folder its note names"};
@@ -94,17 +48,37 @@ s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
     }
     if (!S_ISREG(st.st_mode)) return {e_Removal::NotTheFile, "it is not a regular file"};
     if (!noted.known) return {e_Removal::NotTheFile, "nothing was noted to tell it by"};
-    if (!IsTheVeryFile(IdentityOfStat(st), noted))
-        return {e_Removal::NotTheFile, "it is not the file noted"};
+    const FileIdentity named = IdentityOfStat(st);
+    // The bytes decide where they were noted and the proof asks for them, or where the hints
+    // differ; a read refused proves nothing, and the file stays noted for a later try.
+    bool same = SameHints(named, noted);
+    const bool sizeHolds = noted.bytes && named.size == noted.size;
+    if (sizeHolds && (proof == e_Proof::Bytes || !same)) {
+        const int fd = platform::OpenRegularFileDescriptor(file, nullptr, e_Links::Name);
+        std::uint64_t count = 0;
+        const std::optional<std::uint64_t> bytes =
+            fd >= 0 ? DigestOfDescriptor(fd, &count) : std::nullopt;
+        const int readError = errno;
+        if (fd >= 0) ::close(fd);
+        if (!bytes)
+            return {e_Removal::Refused,
+                    std::string("its bytes could not be read: ") + std::strerror(readError)};
+        same = *bytes == *noted.bytes && count == noted.size;
+    } else if (noted.bytes) {
+        same = same && proof == e_Proof::HintsThenBytes;
+    }
+    if (!same)
+        return {e_Removal::NotTheFile,
+                sizeHolds ? "it does not hold the bytes noted" : "it is not the file noted"};
     if (::unlink(file.c_str()) == 0) return {e_Removal::Removed, {}};
     if (errno == ENOENT) return {e_Removal::Gone, {}};
     return {e_Removal::Refused, std::strerror(errno)};
 }
 
-s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder) {
+s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder, e_Proof proof) {
     const bool noted = !recovery.replaced.empty() || ListAsReplaced(recovery, holder);
     s_Removal removal =
-        RemoveTheVeryFile(recovery.file, recovery.fileState, {recovery.file.parent_path()});
+        RemoveTheVeryFile(recovery.file, recovery.fileState, {recovery.file.parent_path()}, proof);
     switch (removal.result) {
     case e_Removal::Refused:
         if (!noted) removal.why += "; it stays listed";
@@ -123,6 +97,19 @@ s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder) {
         break;
     }
     return removal;
+}
+
+std::string RemovalWords(const s_Removal& removal, const s_Recovery& recovery,
+                         const std::string& holder, const std::string& lead) {
+    switch (removal.result) {
+    case e_Removal::Removed:
+    case e_Removal::Gone: return lead + " was removed.";
+    case e_Removal::Refused:
+        return lead + " could not be removed (" + removal.why +
+               "): it is not offered again, and a later start removes it.";
+    case e_Removal::NotTheFile: break;
+    }
+    return LeftAsItIs(recovery, holder, removal);
 }
 
 std::string LeftAsItIs(const s_Recovery& recovery, const std::string& holder,

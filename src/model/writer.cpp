@@ -274,13 +274,15 @@ namespace {
 // committed.
 class Cpp_DigestingStream {
 public:
-    explicit Cpp_DigestingStream(int fd) : fd_(fd) {
+    // A small buffer for a file written at an ending, which has little memory to take from.
+    Cpp_DigestingStream(int fd, bool small) : fd_(fd) {
         cookie_io_functions_t functions{};
         functions.write = Write;
         file_ = fopencookie(this, "w", functions);
         if (file_ == nullptr) return;
-        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
-        std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+        const std::size_t size = small ? kSmallBufferSize : kBufferSize;
+        buffer_ = std::make_unique_for_overwrite<char[]>(size);
+        std::setvbuf(file_, buffer_.get(), _IOFBF, size);
     }
     ~Cpp_DigestingStream() { Close(); }
     Cpp_DigestingStream(const Cpp_DigestingStream&) = delete;
@@ -300,6 +302,7 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static constexpr std::size_t kSmallBufferSize = std::size_t{1} << 16;
     static ssize_t Write(void* cookie, const char* data, std::size_t size) {
         auto* self = static_cast<Cpp_DigestingStream*>(cookie);
         for (std::size_t done = 0; done < size;) {
@@ -336,7 +339,8 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     if (!out.Open(write.target, write.modeOf, writer))
         return (write.failure = out.FailureReason(), false);
     std::optional<Cpp_DigestingStream> digesting;
-    if (write.digestBytes) digesting.emplace(::fileno(out.File()));
+    if (write.digestBytes)
+        digesting.emplace(::fileno(out.File()), writtenFor == e_WrittenFor::Recovery);
     std::FILE* const file = digesting ? digesting->File() : out.File();
     if (file == nullptr || (write.prefix && !write.prefix(file)) ||
         !WriteInputFile(dataSet, blockWrite, false, file) || (digesting && !digesting->Close())) {
@@ -345,6 +349,7 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
         if (write.failure.empty()) write.failure = "the data could not be written";
         return false;
     }
+    if (digesting) out.NoteBytes(digesting->Digest());
     if (write.beforePlacing) out.BeforePlacing(write.beforePlacing);
     const bool committed = write.held      ? out.CommitOver(*write.held, write.newName)
                            : write.newName ? out.CommitAsNew(write.newName)

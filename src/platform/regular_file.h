@@ -7,6 +7,8 @@
 //     const int fd = platform::OpenRegularFileDescriptor(path, &why);
 //     if (fd < 0) { /* why: "It is a named pipe (FIFO), not a regular file.", or empty */ }
 
+#include "platform/file_identity.h"
+
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,7 @@ namespace platform {
 namespace regular_file_detail {
 
 inline const char* KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "It is a symbolic link, not a regular file.";
     if (S_ISDIR(mode)) return "It is a folder, not a regular file.";
     if (S_ISFIFO(mode)) return "It is a named pipe (FIFO), not a regular file.";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file.";
@@ -30,20 +33,27 @@ inline const char* KindOf(mode_t mode) {
 
 // A descriptor open for reading (blocking, closed on exec), or -1. When the name is not a regular
 // file, why (when given) says what it is; a file that is missing or cannot be opened leaves why
-// empty. The caller closes the descriptor.
-inline int OpenRegularFileDescriptor(const std::filesystem::path& path,
-                                     std::string* why = nullptr) {
+// empty, and errno says why. With e_Links::Name, the name itself is looked at and opened, not a
+// file a symbolic link there names: a link is refused as not a regular file. The caller closes
+// the descriptor.
+inline int OpenRegularFileDescriptor(const std::filesystem::path& path, std::string* why = nullptr,
+                                     e_Links links = e_Links::Follow) {
     if (why) why->clear();
+    const bool follow = links == e_Links::Follow;
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return -1;
+    if ((follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status)) != 0) return -1;
     if (!S_ISREG(status.st_mode)) {
         if (why) *why = regular_file_detail::KindOf(status.st_mode);
         return -1;
     }
     // Not blocking, in case the name was replaced by a pipe since: the kind is checked again on
     // what was opened.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return -1;
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (why && errno == ELOOP && !follow) *why = regular_file_detail::KindOf(S_IFLNK);
+        return -1;
+    }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (why) *why = regular_file_detail::KindOf(status.st_mode);
         ::close(fd);

@@ -51,28 +51,14 @@ void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
         SyncFunction() = [](int fd) { return ::fsync(fd); };
 }
 
-namespace {
-
-Cpp_SafeOutputFile::s_FileState StateFrom(const struct stat& st) {
-    constexpr std::int64_t kNanoseconds = 1000000000;
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNanoseconds + st.st_mtim.tv_nsec,
-            static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNanoseconds + st.st_ctim.tv_nsec};
-}
-
-}  // namespace
-
 std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::nullopt;
-    return StateFrom(st);
+    if (FileIdentity state = IdentityOfDescriptor(fd); state.known) return state;
+    return std::nullopt;
 }
 
 std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(const fs::path& file) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) return std::nullopt;
-    return StateFrom(st);
+    if (FileIdentity state = IdentityOfName(file, e_Links::Name); state.known) return state;
+    return std::nullopt;
 }
 
 bool Cpp_SafeOutputFile::Open(const fs::path& target, const fs::path& modeOf, e_Writer writer) {
@@ -406,7 +392,10 @@ bool Cpp_SafeOutputFile::Finish(const NewName* newName, const s_FileState* held)
     bool ok = !RefusedAtTheEnding();
     ok = CloseStream(ok) && ok && !RefusedAtTheEnding();
     if (ok && beforePlacing_)
-        if (const std::optional<s_FileState> state = StateOf(temp_)) beforePlacing_(*state);
+        if (std::optional<s_FileState> state = StateOf(temp_)) {
+            state->bytes = bytes_;
+            beforePlacing_(*state);
+        }
     fs::path taken = requested_;
     if (ok && newName == nullptr) {
         if (::rename(temp_.c_str(), final_.c_str()) != 0) {

@@ -26,6 +26,8 @@
 // writes at most 256 files at once; one more is refused at Open ("Too many open files") and
 // leaves nothing behind.
 
+#include "platform/file_identity.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -81,29 +83,22 @@ public:
     // left under one name only, even where the system answered that the name was taken although
     // the call took it (a reply lost on NFS). Where none is free, the reason is "File exists".
     bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
-    // What a file on disk is, as far as another writer changes it: a file put in its place has
-    // another device or inode, one written in place another size, modification or change time.
-    // SameFile tells whether two states are of the very same file, the change time aside: a
-    // rename changes it, and the attribute cache of a FUSE mount can show an older one for a
-    // second.
-    struct s_FileState {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::uint64_t size = 0;
-        std::int64_t modified = 0;  // nanoseconds
-        std::int64_t changed = 0;   // nanoseconds
-        bool operator==(const s_FileState&) const = default;
-    };
-    static bool SameFile(const s_FileState& a, const s_FileState& b) {
-        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-               a.modified == b.modified;
-    }
+    // What a file on disk is (platform/file_identity.h). A file put in its place has another
+    // device or inode, one written in place another size or modification time; SameFile tells
+    // whether two states are of the very same file by those hints (not the change time: a rename
+    // changes it, and the attribute cache of a FUSE mount can show an older one for a second).
+    using s_FileState = FileIdentity;
+    static bool SameFile(const s_FileState& a, const s_FileState& b) { return SameHints(a, b); }
     // Called with the state of the file written, once its text is on the disk and just before it
-    // takes its name (a rename keeps that state), so that a caller can note which file it puts in
-    // place: a later start then tells it from any other under the name.
+    // takes its name (a rename keeps that state), with the digest of its bytes when NoteBytes was
+    // told it, so that a caller can note which file it puts in place: a later start then tells it
+    // from any other under the name, by its bytes where its device, inode or time changed.
     void BeforePlacing(std::function<void(const s_FileState&)> note) {
         beforePlacing_ = std::move(note);
     }
+    // The digest of the bytes written into the file (taken as they went to it), for the state
+    // that BeforePlacing tells.
+    void NoteBytes(std::optional<std::uint64_t> bytes) { bytes_ = bytes; }
     // The state of an open file, and of the file a path names (not following a last link);
     // nothing when it cannot be looked at.
     static std::optional<s_FileState> StateOf(int fd);
@@ -181,4 +176,5 @@ private:
     // system in few writes.
     std::unique_ptr<char[]> buffer_;
     std::function<void(const s_FileState&)> beforePlacing_;
+    std::optional<std::uint64_t> bytes_;
 };

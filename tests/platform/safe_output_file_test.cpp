@@ -596,14 +596,14 @@ TEST(SafeOutputFile, TheTextTakesTheHeldFilesPlaceOnlyWhileTheTargetIsThatFile) 
 // Regression: a mount's attribute cache (bindfs) showed an older change time of the held file for a
 // second after it was written, and the text took a name of its own beside it, the file held then
 // being offered again after the save. The held file is told by device, inode, size and
-// modification time. The file put in place is noted, as it is, just before it takes its name.
+// modification time: its identity keeps no change time to compare. The file put in place is
+// noted, as it is, just before it takes its name.
 TEST(SafeOutputFile, TheHeldFileIsToldWithoutItsChangeTimeAndThePlacedFileIsNoted) {
     testsupport::TempDir dir;
     const fs::path target = dir.Path() / "a.txt";
     WriteFile(target, "held\n");
     auto held = Cpp_SafeOutputFile::StateOf(target);
     ASSERT_TRUE(held);
-    held->changed -= 1000000000;
     Cpp_SafeOutputFile out;
     ASSERT_TRUE(out.Open(target));
     std::fputs("the text\n", out.File());
