@@ -51,6 +51,7 @@
 #include <QWheelEvent>
 
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace app {
@@ -58,10 +59,11 @@ namespace app {
 void BuildMainMenu(MainFrame& frame);
 
 namespace {
-MainFrame* theFrame = nullptr;
+// The one way an ending reaches the frame, its document and its recovery state: an atomic load.
+std::atomic<MainFrame*> theFrame{nullptr};
 }  // namespace
 
-MainFrame* TheMainFrame() { return theFrame; }
+MainFrame* TheMainFrame() { return theFrame.load(); }
 
 // The prompt bar is the prompt window over the first status pane.
 class FramePromptBar final : public platform::PromptBarService {
@@ -171,7 +173,8 @@ MainFrame::~MainFrame() {
         delete window;
         window = nullptr;
     }
-    if (theFrame == this) theFrame = nullptr;
+    MainFrame* self = this;
+    theFrame.compare_exchange_strong(self, nullptr);
     if (GetViewWindow() == viewInput_.get()) SetViewWindow(nullptr);
     SetCursorModeHooks({});
 }

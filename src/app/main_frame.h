@@ -212,7 +212,8 @@ private:
     CSummaryWindowHolder summaryWindow_;
 };
 
-// The main frame of the running program, or null.
+// The main frame of the running program, or null. An atomic load alone: an ending on a signal
+// reaches the frame, its document and its recovery state (Recovery()) through it.
 MainFrame* TheMainFrame();
 
 }  // namespace app

@@ -198,6 +198,16 @@ void FinishReplacement(const s_Recovery& recovery) {
                            recovery.replaced + ","));
 }
 
+// The question that offers a listed recovery of the document named name.
+std::string OfferText(const s_Recovery& recovery, const std::string& name) {
+    if (!recovery.writtenSince.empty())
+        return "The recovery file " + recovery.file.string() + " kept unsaved changes to " + name +
+               ", which were then kept in " + recovery.writtenSince +
+               "; it was written since, and holds other changes.  Open them now?";
+    return "The program was ended with unsaved changes to " + name + ".  They were written to " +
+           recovery.file.string() + ".  Open them now?";
+}
+
 // WriteRecoveryFile, with what the running frame keeps of the recovery (run; null: no frame).
 fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::string& reason,
                       bool* listed) {
@@ -352,10 +362,7 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
         // A save of the document that the end cut short left its temporary file beside it.
         if (!recovery.document.empty()) platform::RemoveStaleTemporaryFiles(recovery.document);
         if (!state.claims.Claim(recovery)) continue;  // another instance offers it
-        const bool open =
-            AskYesNo(&frame, "dravonet4",
-                     "The program was ended with unsaved changes to " + name +
-                         ".  They were written to " + recovery.file.string() + ".  Open them now?");
+        const bool open = AskYesNo(&frame, "dravonet4", OfferText(recovery, name));
         // Ended while asking: the answer is not acted on, and the next start asks again.
         if (platform::EndingBySignal()) return false;
         if (!open) {
@@ -419,7 +426,10 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
 }  // namespace recovery
 
 fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, bool* listed) {
-    return recovery::WriteProblem(RecoveryState::Current(), doc, reason, listed);
+    // What the running frame keeps of the recovery, when doc is its document.
+    MainFrame* frame = TheMainFrame();
+    RecoveryState* run = frame != nullptr && &frame->Doc() == &doc ? &frame->Recovery() : nullptr;
+    return recovery::WriteProblem(run, doc, reason, listed);
 }
 
 bool WritingRecoveryInThisThread() {

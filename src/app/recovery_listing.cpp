@@ -33,6 +33,9 @@ constexpr const char* kSection = "Recovery";
 // the echo listing of its read that goes with it.
 constexpr const char* kFileSystemKey = "FileSystem";
 constexpr const char* kReplacedKey = "Replaced";
+// A file noted as replaced that held other bytes when it was to be removed: what had held the
+// changes it was written with.
+constexpr const char* kWrittenSinceKey = "ReplacedThenWritten";
 constexpr const char* kEchoKey = "Listing";
 // What proves a file to be the very one listed ("DEVICE INODE SIZE MODIFIED", as the document's
 // state): the recovery file as it was written or as the run that opened it held it, and the echo
@@ -103,6 +106,7 @@ std::string EntryText(const s_Recovery& recovery) {
     if (recovery.listingState.known)
         text += std::string(kEchoStateKey) + "=" + IdentityText(recovery.listingState) + "\n";
     if (!recovery.replaced.empty()) text += EntryLine(kReplacedKey, recovery.replaced);
+    if (!recovery.writtenSince.empty()) text += EntryLine(kWrittenSinceKey, recovery.writtenSince);
     return text;
 }
 
@@ -207,6 +211,7 @@ private:
         recovery.fileSystem = LastValue(lines, kFileSystemKey).string();
         recovery.listing = LastValue(lines, kEchoKey);
         recovery.replaced = LastValue(lines, kReplacedKey).string();
+        recovery.writtenSince = LastValue(lines, kWrittenSinceKey).string();
         recovery.fileState = IdentityFrom(LastValue(lines, kFileStateKey).string());
         recovery.listingState = IdentityFrom(LastValue(lines, kEchoStateKey).string());
         recovery.store = this;
@@ -227,6 +232,7 @@ public:
         profile.SetString(kSection, kFileSystemKey, recovery.fileSystem);
         profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
         SetSettingsPath(profile, kReplacedKey, {});
+        SetSettingsPath(profile, kWrittenSinceKey, {});
         if (profile.Flush()) return true;
         tried += "the settings";
         return false;
@@ -241,6 +247,7 @@ public:
             profile.SetString(kSection, kFileSystemKey, "");
             profile.SetString(kSection, kFileStateKey, "");
             SetSettingsPath(profile, kReplacedKey, {});
+            SetSettingsPath(profile, kWrittenSinceKey, {});
         }
         return {};
     }
@@ -249,6 +256,7 @@ public:
         platform::ProfileService& profile = platform::Services().Profile();
         if (SettingsPath(profile, kFileKey) != recovery.file) return false;
         SetSettingsPath(profile, kReplacedKey, holder);
+        SetSettingsPath(profile, kWrittenSinceKey, recovery.writtenSince);
         profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
         return profile.Flush();
     }
@@ -269,6 +277,8 @@ public:
                     IdentityFrom(profile.GetString(kSection, kDocumentStateKey).value_or(""));
                 recovery.fileSystem = profile.GetString(kSection, kFileSystemKey).value_or("");
                 recovery.replaced = SettingsPath(profile, kReplacedKey).value_or("").string();
+                recovery.writtenSince =
+                    SettingsPath(profile, kWrittenSinceKey).value_or("").string();
                 recovery.fileState =
                     IdentityFrom(profile.GetString(kSection, kFileStateKey).value_or(""));
                 recovery.store = this;

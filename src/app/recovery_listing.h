@@ -36,7 +36,9 @@ inline constexpr const char* kEntryExtension = ".recovery-entry";
 // its read wrote. The document's file as the ended run last opened or saved it, and the file
 // system the recovery was written to ("TYPE DEVICE"; empty: not known). Replaced: a newer
 // recovery or a save holds its changes (the text says which), and the file only waits to be
-// removed. The store that lists it (null: not listed yet).
+// removed. Written since: it was so noted, but its file then held other bytes (another program or
+// instance wrote it), so it stays and is offered for what it is; the text names what had held its
+// changes. The store that lists it (null: not listed yet).
 struct s_Recovery {
     std::filesystem::path file;
     std::filesystem::path document;
@@ -45,6 +47,7 @@ struct s_Recovery {
     FileIdentity documentState;
     std::string fileSystem;
     std::string replaced;
+    std::string writtenSince;
     FileIdentity fileState;
     FileIdentity listingState;
     const RecoveryStore* store = nullptr;

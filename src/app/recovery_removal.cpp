@@ -84,9 +84,11 @@ s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder, e_P
         if (!noted) removal.why += "; it stays listed";
         break;
     case e_Removal::NotTheFile: {
-        // The note taken back: the listing stays as any other.
+        // The note taken back: the listing stays, and is offered for what it is now, a file
+        // written since its changes went to holder.
         s_Recovery kept = recovery;
         kept.replaced.clear();
+        kept.writtenSince = holder.string();
         ListAsReplaced(kept, {});
         break;
     }
@@ -116,7 +118,7 @@ std::string LeftAsItIs(const s_Recovery& recovery, const std::string& holder,
                        const s_Removal& removal) {
     return "The recovery file " + recovery.file.string() + " was noted as replaced by " + holder +
            ", but it was left as it is (" + removal.why +
-           "): it stays listed, and is offered as any other.";
+           "): it stays listed, and is offered for what it holds.";
 }
 
 }  // namespace app::recovery

@@ -1,9 +1,9 @@
 #pragma once
 // What the recovery (app/recovery_file.h) keeps for the whole run: the recovery opened in it, the
 // recovery files it claimed and what it said once. The main frame owns it; WriteRecoveryFile, at
-// an ending, reaches the one of the running frame through Current().
+// an ending, reaches the one of the running frame through the frame (TheMainFrame).
 //
-//     RecoveryState* state = RecoveryState::Current();   // null: no frame
+//     RecoveryState& state = frame.Recovery();
 
 #include "app/recovery_claims.h"
 #include "app/recovery_listing.h"
@@ -15,15 +15,9 @@ namespace app {
 
 class RecoveryState {
 public:
-    // Made, it is the current one; destroyed, there is none (unless another was made since).
-    RecoveryState();
-    ~RecoveryState();
+    RecoveryState() = default;
     RecoveryState(const RecoveryState&) = delete;
     RecoveryState& operator=(const RecoveryState&) = delete;
-
-    // The state of the running frame, or null. An atomic load alone: usable at an ending on a
-    // signal.
-    static RecoveryState* Current();
 
     // As the start found it: nothing opened, claimed or said.
     void Reset();

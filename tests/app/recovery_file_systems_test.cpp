@@ -379,6 +379,26 @@ TEST_F(RecoveryTest, ARecoveryIsOfferedOpenedAndReplacedOnAnRcloneMount) {
     WalkOfRecoveries(started.frame, started.fakes, mount, "rclone", false);
 }
 
+// Regression: on a mount of rclone with its cache, a start within the cache's write-back delay of
+// an ending saw the recovery it opened under other times than the run that wrote it noted (the
+// cache's, then the remote's): the recovery opened was neither written over nor removed when that
+// run ended, two or three were listed for one ended run, and after the save the older was offered
+// as unsaved changes. The very bytes prove the very file: one ended run leaves one listed
+// recovery, and nothing is offered after the save.
+TEST_F(RecoveryTest, ARecoveryIsOfferedOpenedAndReplacedOnAnRcloneMountWithItsCache) {
+    if (!RcloneMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
+    for (const char* mode : {"writes", "full"}) {
+        SCOPED_TRACE(mode);
+        const fs::path mount = work.Path() / (std::string("share-") + mode);
+        RcloneMount share(work.Path() / (std::string("below-") + mode), mount,
+                          work.Path() / (std::string("rclone-") + mode + ".log"),
+                          {"--vfs-cache-mode", mode, "--vfs-write-back", "3s"});
+        if (!share.Mount()) GTEST_SKIP() << "rclone could not mount a folder here";
+        StartedProgram started;
+        WalkOfRecoveries(started.frame, started.fakes, mount, std::string("rclone-") + mode, false);
+    }
+}
+
 // Regression: on a mount of rclone without its cache, which refuses renameat2's flags and hard
 // links, a recovery took its name through an empty file made by an exclusive create and renamed
 // over it; rclone writes a file out once its last descriptor is let go, after close has returned,

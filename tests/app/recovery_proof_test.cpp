@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -127,13 +128,19 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     const std::string users = problem + "* the user's own\n";
     testsupport::WriteFile(work.Path() / "users", users);
     fs::rename(work.Path() / "users", busy);
+    // It is offered for what it is: not as the changes of an ended run.
     std::size_t said = Said().size();
-    EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{Question(document, busy)});
+    EXPECT_EQ(StartDecliningEach(started),
+              std::vector<std::string>{"The recovery file " + busy.string() +
+                                       " kept unsaved changes to " + document.string() +
+                                       ", which were then kept in " + document.string() +
+                                       "; it was written since, and holds other changes.  Open "
+                                       "them now?"});
     EXPECT_EQ(testsupport::ReadFile(busy), users);
     EXPECT_NE(Said().substr(said).find("The recovery file " + busy.string() +
                                        " was noted as replaced by " + document.string() +
                                        ", but it was left as it is (it is not the file noted): it "
-                                       "stays listed, and is offered as any other.\n"),
+                                       "stays listed, and is offered for what it holds.\n"),
               std::string::npos)
         << Said().substr(said);
 
@@ -182,6 +189,142 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     EXPECT_EQ(testsupport::ReadFile(bs), theirs);
     EXPECT_FALSE(fs::exists(markA));
     EXPECT_FALSE(fs::exists(markC));
+}
+
+// The listing of file, and its "FileState=" as the identity it notes.
+fs::path ListingOf(const fs::path& data, const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator(data / "recovery"))
+        if (entry.path().extension() == ".recovery-entry" &&
+            testsupport::ReadFile(entry.path()).find("File=" + file.string() + "\n") !=
+                std::string::npos)
+            return entry.path();
+    ADD_FAILURE() << "no listing of " << file;
+    return {};
+}
+
+// The listing's line of key with its value given anew.
+void SetListed(const fs::path& listing, const std::string& key, const std::string& value) {
+    std::string text = testsupport::ReadFile(listing);
+    const std::size_t at = text.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key << " in\n" << text;
+    const std::size_t end = text.find('\n', at + 1);
+    text.replace(at + 1, end - at - 1, key + "=" + value);
+    testsupport::WriteFile(listing, text);
+}
+
+// The fields of a noted identity, "DEVICE INODE SIZE MODIFIED [DIGEST]".
+std::vector<std::string> Fields(const std::string& identity) {
+    std::vector<std::string> fields;
+    std::istringstream in(identity);
+    for (std::string field; in >> field;) fields.push_back(field);
+    return fields;
+}
+
+// Regression: a recovery listed as replaced (its removal refused at the save) was proved by its
+// device, inode, size and time alone. Where its disk came back as another loop device, or its
+// share was mounted again with inodes numbered afresh, it was offered as unsaved changes, and Yes
+// then Yes to the save's question wrote the older state over the save; a file of other bytes put
+// under its name with the very size and time (cp -p), on an inode number used again, would have
+// been removed. The bytes noted as the recovery was written decide: the very bytes are the very
+// file, whatever its device, inode or time now; other bytes are never removed, and are offered for
+// what they are.
+TEST_F(RecoveryProof, AReplacedRecoveryIsProvedByItsBytes) {
+    const struct {
+        const char* name;
+        bool sameBytes;
+    } cases[] = {{"numbered-afresh", true}, {"copied-with-its-time", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        MakeChangedProblem(frame, document);
+        const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        {
+            testsupport::InterposedFileCalls calls;
+            calls.RefuseUnlink(EBUSY, false, busy);
+            ASSERT_TRUE(frame.FileSave());
+        }
+        const std::string saved = testsupport::ReadFile(document);
+        const fs::path listing = ListingOf(Data(), busy);
+        const std::string listed = testsupport::ReadFile(listing);
+        const std::size_t at = listed.find("\nFileState=") + 11;
+        const std::vector<std::string> noted =
+            Fields(listed.substr(at, listed.find('\n', at) - at));
+        ASSERT_EQ(noted.size(), 5u) << "the digest of the bytes is noted";
+        std::string now;
+        if (c.sameBytes) {
+            // The same bytes, under another device, inode and time.
+            now = std::to_string(std::stoull(noted[0]) + 17) + " " +
+                  std::to_string(std::stoull(noted[1]) + 1000) + " " + noted[2] + " " +
+                  std::to_string(std::stoll(noted[3]) - 1000000000);
+        } else {
+            // Other bytes of the same size, with the very time, on the inode noted.
+            std::string other = testsupport::ReadFile(busy);
+            other[other.size() - 2] = other[other.size() - 2] == 'x' ? 'y' : 'x';
+            testsupport::WriteFile(busy, other);
+            const struct timespec times[2] = {
+                {0, UTIME_OMIT},
+                {std::stoll(noted[3]) / 1000000000, std::stoll(noted[3]) % 1000000000}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, busy.c_str(), times, 0), 0);
+            const std::vector<std::string> there = Fields(IdentityLine(busy));
+            now = there[0] + " " + there[1] + " " + there[2] + " " + there[3];
+            ASSERT_EQ(there[2], noted[2]);
+            ASSERT_EQ(there[3], noted[3]);
+        }
+        SetListed(listing, "FileState", now + " " + noted[4]);
+        const std::string before = testsupport::ReadFile(busy);
+        const std::vector<std::string> offered = StartDecliningEach(started);
+        if (c.sameBytes) {
+            EXPECT_EQ(offered, std::vector<std::string>{});
+            EXPECT_FALSE(fs::exists(busy));
+            EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+        } else {
+            EXPECT_EQ(offered,
+                      (std::vector<std::string>{
+                          "The recovery file " + busy.string() + " kept unsaved changes to " +
+                          document.string() + ", which were then kept in " + document.string() +
+                          "; it was written since, and holds other changes.  Open "
+                          "them now?"}));
+            EXPECT_EQ(testsupport::ReadFile(busy), before);
+            fs::remove(busy);
+            EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        }
+        EXPECT_EQ(testsupport::ReadFile(document), saved);
+    }
+}
+
+// Regression: a listing that notes its recovery as replaced, with the proof that still matches
+// its file, had that note taken back by the mark of a writer ended before, which named the same
+// file in Replaces= with a state that no longer matched: the saved recovery was then offered as
+// unsaved changes. The listing's own proof decides, and the file it proves goes.
+TEST_F(RecoveryProof, AListingsOwnProofIsNotTakenBackByAnEndedWritersMark) {
+    const fs::path document = work.Path() / "dam.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseUnlink(EBUSY, false, busy);
+        ASSERT_TRUE(frame.FileSave());
+    }
+    // A writer, ended before it removed the recovery it had opened, put its own in place.
+    const fs::path theirs = work.Path() / "dam.recovery-2.preinput-kliven";
+    testsupport::WriteFile(theirs, problem + "* their changes\n");
+    const fs::path mark = EndedWritersMark(
+        Data(), "Document=" + document.string() + "\nReplaces=" + busy.string() +
+                    "\nReplacesState=1 2 3 4\nFolder=" + work.Path().string() +
+                    "\nPlace=" + busy.string() + "\nPlacing=" + IdentityLine(theirs) +
+                    "\nFile=" + theirs.string() + "\n");
+    EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{Question(document, theirs)});
+    EXPECT_FALSE(fs::exists(busy));
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_TRUE(fs::exists(theirs));
 }
 
 // Regression: a start read whatever stood under a listing's or a mark's name, and listed and

@@ -440,8 +440,9 @@ void BindfsMount::Unmount() {
     [[maybe_unused]] const int status = std::system(command.c_str());
 }
 
-RcloneMount::RcloneMount(const fs::path& below, const fs::path& mount, const fs::path& log)
-    : below_(below), mount_(mount), log_(log) {
+RcloneMount::RcloneMount(const fs::path& below, const fs::path& mount, const fs::path& log,
+                         std::vector<std::string> options)
+    : below_(below), mount_(mount), log_(log), options_(std::move(options)) {
     fs::create_directories(below);
     fs::create_directories(mount);
 }
@@ -451,8 +452,12 @@ bool RcloneMount::Possible() { return fs::exists("/dev/fuse") && !Program().empt
 bool RcloneMount::Mount() {
     const std::string program = Program();
     if (program.empty() || pid_ > 0) return false;
-    const char* const arguments[] = {"rclone",           "mount", below_.c_str(), mount_.c_str(),
-                                     "--vfs-cache-mode", "off",   nullptr};
+    // Its own cache folder, gone with the test's.
+    const std::string cache = (log_.parent_path() / "rclone-cache").string();
+    std::vector<const char*> arguments = {"rclone",       "mount",       below_.c_str(),
+                                          mount_.c_str(), "--cache-dir", cache.c_str()};
+    for (const std::string& option : options_) arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
     const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -466,7 +471,7 @@ bool RcloneMount::Mount() {
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
         }
-        ::execv(program.c_str(), const_cast<char* const*>(arguments));
+        ::execv(program.c_str(), const_cast<char* const*>(arguments.data()));
         ::_exit(127);
     }
     if (log >= 0) ::close(log);

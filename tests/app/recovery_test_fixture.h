@@ -265,7 +265,11 @@ private:
 // ended by its number. Skipped where the machine has no FUSE or no rclone.
 class RcloneMount {
 public:
-    RcloneMount(const fs::path& below, const fs::path& mount, const fs::path& log);
+    // options, when given, stand in place of "--vfs-cache-mode off" ("--vfs-cache-mode",
+    // "writes", "--vfs-write-back", "5s": rclone's cache, which writes a file back to the remote
+    // moments after it is closed, and shows it meanwhile with the times of its cache).
+    RcloneMount(const fs::path& below, const fs::path& mount, const fs::path& log,
+                std::vector<std::string> options = {"--vfs-cache-mode", "off"});
     ~RcloneMount() { Unmount(); }
     RcloneMount(const RcloneMount&) = delete;
     RcloneMount& operator=(const RcloneMount&) = delete;
@@ -284,6 +288,7 @@ private:
     fs::path below_;
     fs::path mount_;
     fs::path log_;
+    std::vector<std::string> options_;
     pid_t pid_ = -1;
 };
 
