@@ -314,7 +314,12 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     }
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
-    if (held && written != run->accepted.file) ReplaceAcceptedBy(*run, written);
+    if (held && written != run->accepted.file)
+        ReplaceAcceptedBy(*run, written);
+    else if (backToAccepted && !held)
+        Debug("The recovery file " + run->accepted.file.string() +
+              " that was opened no longer holds the bytes this run opened (another program or "
+              "instance wrote, moved or removed it); it stays as it is.");
     unmark();
     if (listed != nullptr) *listed = true;
     return written;
