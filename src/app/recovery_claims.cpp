@@ -4,10 +4,12 @@
 #include "core/file_proof.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -15,6 +17,10 @@ namespace fs = std::filesystem;
 namespace app::recovery {
 
 namespace {
+
+// How often a lock refused by the file system (EACCES) is tried, and how long apart.
+constexpr int kLockTries = 4;
+constexpr std::chrono::milliseconds kLockRetry{10};
 
 // The file held open for the claim: for writing where the file allows it, since a file system
 // that lends flock a byte-range lock (NFS) takes an exclusive one only on such a descriptor; else
@@ -53,20 +59,32 @@ bool RecoveryClaims::Claim(const s_Recovery& recovery) {
     if (claims_.count(recovery.file) != 0) return false;  // offered in this run already
     const int fd = OpenToClaim(recovery.file);
     if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
+    // Another instance that holds the lock makes flock answer EWOULDBLOCK. EACCES, answered at
+    // every try, is the file system refusing the lock itself, not a holder: the recovery is
+    // offered without it, as where the file system has no locks.
     int locked = 0;
-    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
-    // A conflict: another instance holds the lock (CIFS answers EACCES where others answer
-    // EWOULDBLOCK).
-    if (locked != 0 && (errno == EWOULDBLOCK || errno == EACCES)) {
+    int error = 0;
+    for (int tries = 1;; ++tries) {
+        while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+        error = locked == 0 ? 0 : errno;
+        if (error != EACCES || tries == kLockTries) break;
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    if (error == EWOULDBLOCK) {
         Debug("The recovery file " + recovery.file.string() +
-              " is not offered: its lock was refused (" + std::strerror(errno) +
-              "), as when another instance of the program offers it; a later start offers it.");
+              " is not offered here: another instance of the program holds its lock and offers "
+              "it.");
         ::close(fd);
         return false;
     }
-    if (locked != 0)
+    if (error == EACCES)
+        Debug("The recovery file " + recovery.file.string() +
+              " is offered without the lock that keeps it to one instance: the file system "
+              "refused the lock (" +
+              std::strerror(error) + ").");
+    else if (error != 0)
         Debug("The recovery file " + recovery.file.string() + " could not be locked (" +
-              std::strerror(errno) +
+              std::strerror(error) +
               "); it is offered without the lock that keeps it to one instance.");
     struct stat held {};
     struct stat named {};

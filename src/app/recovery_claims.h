@@ -26,8 +26,9 @@ public:
     // Whether this run may offer the recovery: no other instance offers it (this one takes an
     // exclusive lock on its file and keeps it) and it is still listed (another instance may have
     // declined it or saved its problem just before). A file system that refuses the lock for want
-    // of support (an NFS mount without its lock service, a descriptor it will not lock) is no
-    // other instance: the recovery is offered without it, and the debug file says so.
+    // of support (an NFS mount without its lock service, a descriptor it will not lock) or with
+    // EACCES at each of a few tries is no other instance: the recovery is offered without it, and
+    // the debug file says so.
     bool Claim(const s_Recovery& recovery);
 
     // The claimed file as it was taken, with the digest of its bytes then, when the name and the

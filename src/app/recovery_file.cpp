@@ -27,7 +27,6 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -49,21 +48,6 @@ std::atomic<int> debugDescriptor{-1};
 namespace recovery {
 
 namespace {
-
-// The kind of file system (its statfs type) of a listing's "TYPE MAJOR:MINOR"; nothing when not
-// known.
-std::optional<unsigned long long> KindOfFileSystem(const std::string& fileSystem) {
-    unsigned long long type = 0;
-    if (std::sscanf(fileSystem.c_str(), "%llx", &type) != 1) return std::nullopt;
-    return type;
-}
-
-// The kind of file system a folder is on now; nothing when it cannot be looked at.
-std::optional<unsigned long long> KindOfFileSystemAt(const fs::path& folder) {
-    struct statfs system {};
-    if (::statfs(folder.c_str(), &system) != 0) return std::nullopt;
-    return static_cast<unsigned long long>(system.f_type);
-}
 
 // The recovered problem was saved: its recovery file, and the echo listing of its read, have
 // served. Where the name no longer holds the very file this run opened (another instance saved
@@ -133,9 +117,11 @@ FileIdentity DocumentStateToKeep(const CDravonetDoc& doc) {
 }
 
 // What a start finds of a listed recovery's file: there, known to be gone, or not to be reached
-// now (why), when the system answers anything but "no such file" in a folder that is there on
-// the file system the recovery was written to (a share away answers ENOTCONN, EIO or ESTALE, or
-// leaves its mount point empty).
+// now (why). Gone only when the system answers "no such file" and the nearest folder that is
+// there (its own, when it is) is proved to be on the very file system the recovery was written
+// to: a disk or a share away leaves its mount point empty, or removed, on another file system,
+// and a listing that proves nothing (an older one's, or one on a disk now answering another
+// device number where the kernel gives no identity) is never taken as gone.
 struct s_Reach {
     bool there = false;
     bool gone = false;
@@ -155,38 +141,48 @@ s_Reach ReachOf(const s_Recovery& recovery) {
     }
     if (errno != ENOENT) return {false, false, std::strerror(errno)};
     const fs::path folder = recovery.file.parent_path();
-    const std::optional<unsigned long long> kindThen = KindOfFileSystem(recovery.fileSystem);
+    // The nearest folder that is there: the recovery's own, or one above it.
+    fs::path nearest = folder;
+    std::string unreached;
     struct stat there {};
     if (::stat(folder.c_str(), &there) != 0) {
         const int error = errno;
-        const std::string unreached =
-            "its folder " + folder.string() + " cannot be reached: " + std::strerror(error);
-        if ((error != ENOENT && error != ENOTDIR) || !kindThen) return {false, false, unreached};
-        // Gone only where the nearest folder above it that is there is on the kind of file
-        // system the recovery was written to: a share's mount point without its share is not.
-        fs::path above = folder.parent_path();
-        for (;;) {
-            if (::stat(above.c_str(), &there) == 0) {
+        unreached = "its folder " + folder.string() + " cannot be reached: " + std::strerror(error);
+        if (error != ENOENT && error != ENOTDIR) return {false, false, unreached};
+        for (nearest = folder.parent_path();; nearest = nearest.parent_path()) {
+            if (::stat(nearest.c_str(), &there) == 0) {
                 if (S_ISDIR(there.st_mode)) break;
                 return {false, false, unreached};
             }
-            if ((errno != ENOENT && errno != ENOTDIR) || above == above.parent_path())
+            if ((errno != ENOENT && errno != ENOTDIR) || nearest == nearest.parent_path())
                 return {false, false, unreached};
-            above = above.parent_path();
         }
-        if (KindOfFileSystemAt(above) != kindThen) return {false, false, unreached};
-        return {false, true, "its folder " + folder.string() + " is gone"};
-    }
-    if (!S_ISDIR(there.st_mode))
+    } else if (!S_ISDIR(there.st_mode)) {
         return {false, false, "its folder " + folder.string() + " is not a folder now"};
-    // A mount point without its share is on another kind of file system; a disk attached again
-    // under another device number is on the same kind. Not known: taken as the same.
-    if (const auto kindNow = KindOfFileSystemAt(folder); kindThen && kindNow && kindThen != kindNow)
+    }
+    const std::string unproved = "nothing proves its folder " + folder.string() +
+                                 " to be on the file system the recovery was written to";
+    const std::optional<s_FileSystem> then = FileSystemFrom(recovery.fileSystem);
+    if (!then) return {false, false, nearest == folder ? unproved : unreached};
+    const std::optional<s_FileSystem> now = FileSystemAt(nearest);
+    if (!now)
         return {false, false,
-                "its folder " + folder.string() +
-                    " is not on the file system the recovery was written to; is its share "
-                    "mounted?"};
-    return {false, true, {}};
+                "the file system of " + nearest.string() +
+                    " cannot be looked at: " + std::strerror(errno)};
+    if (!SameFileSystem(*then, *now)) {
+        if (nearest != folder) return {false, false, unreached};
+        // Another kind, or another identity, is surely another file system (a mount point
+        // without its disk or share); another device number alone may be the same disk attached
+        // again.
+        if (then->kind != now->kind || (then->identity != 0 && now->identity != 0))
+            return {false, false,
+                    "its folder " + folder.string() +
+                        " is not on the file system the recovery was written to; is its share "
+                        "mounted?"};
+        return {false, false, unproved};
+    }
+    if (nearest != folder) return {false, true, "its folder " + folder.string() + " is gone"};
+    return {false, true, "its folder " + folder.string() + " no longer holds it"};
 }
 
 // A start finishes the removal of a recovery that a newer one or a save replaced, while its file
@@ -350,10 +346,12 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
         const s_Reach reach = ReachOf(recovery);
         if (reach.gone) {
+            // Said where a user looks, naming the file, should it turn up after all.
             Unlist(recovery);
-            if (!reach.why.empty())
-                Debug("The recovery of " + name + " in " + recovery.file.string() + " is gone (" +
-                      reach.why + "); its listing was dropped.");
+            const std::string text = "The recovery of " + name + " in " + recovery.file.string() +
+                                     " is gone (" + reach.why + "); its listing was dropped.";
+            std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+            Debug(text);
             continue;
         }
         if (!reach.there) {

@@ -80,16 +80,11 @@ fs::path Unescape(const std::string& text) {
     return path;
 }
 
-// The file system of a folder as a listing keeps it: its type and device, "TYPE MAJOR:MINOR";
-// empty when the folder cannot be looked at.
+// The file system of a folder as a listing keeps it (FileSystemText); empty when the folder
+// cannot be looked at.
 std::string FileSystemOf(const fs::path& folder) {
-    struct statfs system {};
-    struct stat st {};
-    if (::statfs(folder.c_str(), &system) != 0 || ::stat(folder.c_str(), &st) != 0) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%llx %u:%u", static_cast<unsigned long long>(system.f_type),
-                  ::major(st.st_dev), ::minor(st.st_dev));
-    return text;
+    const std::optional<s_FileSystem> fileSystem = FileSystemAt(folder);
+    return fileSystem ? FileSystemText(*fileSystem) : std::string();
 }
 
 // The text of a listing: the file's and the document's lines, then what else is known of it.
@@ -386,6 +381,50 @@ std::optional<std::vector<std::string>> ReadRegularLines(const fs::path& file, s
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return lines;
+}
+
+std::optional<s_FileSystem> FileSystemAt(const fs::path& folder) {
+    struct statfs system {};
+    struct stat st {};
+    if (::statfs(folder.c_str(), &system) != 0 || ::stat(folder.c_str(), &st) != 0)
+        return std::nullopt;
+    // The identity's two words as the kernel gives them, the first the higher.
+    const auto word = [&system](int i) {
+        return static_cast<unsigned long long>(static_cast<std::uint32_t>(system.f_fsid.__val[i]));
+    };
+    return s_FileSystem{static_cast<unsigned long long>(system.f_type), st.st_dev,
+                        word(0) << 32 | word(1)};
+}
+
+std::string FileSystemText(const s_FileSystem& fileSystem) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%llx %u:%u %016llx", fileSystem.kind,
+                  ::major(fileSystem.device), ::minor(fileSystem.device), fileSystem.identity);
+    return text;
+}
+
+std::optional<s_FileSystem> FileSystemFrom(const std::string& text) {
+    unsigned long long kind = 0;
+    unsigned major = 0;
+    unsigned minor = 0;
+    int end = 0;
+    if (std::sscanf(text.c_str(), "%llx %u:%u%n", &kind, &major, &minor, &end) != 3)
+        return std::nullopt;
+    s_FileSystem fileSystem{kind, ::makedev(major, minor), 0};
+    const std::string rest = text.substr(static_cast<std::size_t>(end));
+    if (rest.empty()) return fileSystem;  // an older listing's: no identity
+    if (rest.size() != 17 || rest[0] != ' ' ||
+        rest.find_first_not_of("0123456789abcdef", 1) != std::string::npos)
+        return std::nullopt;
+    fileSystem.identity = std::stoull(rest.substr(1), nullptr, 16);
+    return fileSystem;
+}
+
+bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now) {
+    // Two identities known tell two file systems apart even where a device number was taken
+    // again (another disk attached as the one that was away, and mounted where it was).
+    if (then.identity != 0 && now.identity != 0) return then.identity == now.identity;
+    return then.device == now.device;
 }
 
 std::string EntryLine(const std::string& key, const fs::path& path) {

@@ -34,7 +34,7 @@ inline constexpr const char* kEntryExtension = ".recovery-entry";
 // One recovery left by an ended run: the problem's file, its document (empty: untitled) and
 // the file that lists them (empty when the settings list it); once opened, the echo listing
 // its read wrote. The document's file as the ended run last opened or saved it, and the file
-// system the recovery was written to ("TYPE DEVICE"; empty: not known). Replaced: a newer
+// system the recovery was written to (FileSystemText; empty: not known). Replaced: a newer
 // recovery or a save holds its changes (the text says which), and the file only waits to be
 // removed. Written since: it was so noted, but its file then held other bytes (another program or
 // instance wrote it), so it stays and is offered for what it is; the text names what had held its
@@ -103,6 +103,29 @@ std::filesystem::path LastValue(const std::vector<std::string>& lines, const std
 // The folders that may hold listings: the data folder's, then those of the last private folders
 // that are there and the user's own (never made here).
 std::vector<std::filesystem::path> EntryFolders();
+
+// The file system a folder is on, as a listing keeps it: its kind (the statfs type), its device
+// number and the file system's own identity (the statfs f_fsid, which ext4 and btrfs take from
+// their UUID, so that a disk attached again under another device number keeps it; 0 where the
+// kernel gives none, as on tmpfs and FUSE mounts). The kind tells nothing of which file system it
+// is: many are of one kind.
+struct s_FileSystem {
+    unsigned long long kind = 0;
+    dev_t device = 0;
+    unsigned long long identity = 0;
+};
+
+// The file system of the folder now; nothing when it cannot be looked at (errno then says why).
+std::optional<s_FileSystem> FileSystemAt(const std::filesystem::path& folder);
+// Its text in a listing, "TYPE MAJOR:MINOR IDENTITY" (hexadecimal kind and identity); and back,
+// where an older listing's "TYPE MAJOR:MINOR" reads without an identity. Nothing for a text of
+// neither form.
+std::string FileSystemText(const s_FileSystem& fileSystem);
+std::optional<s_FileSystem> FileSystemFrom(const std::string& text);
+// Whether now is the very file system then was: the same identity where both have one (a disk
+// attached again as another device keeps it; another disk that took the device number does not),
+// else the same device number. The same kind proves nothing.
+bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now);
 
 // Lists the recovery (its file, document and the document's state) in the data folder, else in
 // the first of the last private folders that can be had, else in the settings, with the file

@@ -14,6 +14,7 @@
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
 #include "support/fake_services.h"
+#include "support/loop_disk.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -348,73 +349,14 @@ TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing
     EXPECT_EQ(testsupport::ReadFile(document), oursAgain);
 }
 
-// An ext4 disk image in a file, attached as a loop device and mounted at a folder while
-// Attach has made it so; skipped where the machine cannot (root, loop devices, mkfs.ext4).
-class LoopDisk {
-public:
-    LoopDisk(const fs::path& image, const fs::path& mount) : image_(image), mount_(mount) {
-        fs::create_directories(mount);
-    }
-    ~LoopDisk() { Detach(); }
-    LoopDisk(const LoopDisk&) = delete;
-    LoopDisk& operator=(const LoopDisk&) = delete;
-    static bool Possible() {
-        return ::geteuid() == 0 && fs::exists("/dev/loop-control") &&
-               std::system("command -v mkfs.ext4 losetup >/dev/null 2>&1") == 0;
-    }
-    // A new empty disk in the image.
-    bool Make() {
-        const std::string command = "truncate -s 8M '" + image_.string() +
-                                    "' && mkfs.ext4 -q -F '" + image_.string() +
-                                    "' >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0;
-    }
-    // Attached as a loop device that is free, and mounted. While attached, unmounted and
-    // attached again as another loop device (the one it was on is let go only then, so that it
-    // cannot be the one taken, whatever else attaches meanwhile), and mounted.
-    bool Attach() {
-        const std::string before = device_;
-        if (!before.empty()) Run("umount '" + mount_.string() + "'");
-        const std::string attach = "losetup -f --show '" + image_.string() + "' 2>/dev/null";
-        FILE* answer = ::popen(attach.c_str(), "r");
-        if (answer == nullptr) return false;
-        char line[256] = {};
-        const bool read = std::fgets(line, sizeof line, answer) != nullptr;
-        const bool attached = ::pclose(answer) == 0 && read;
-        if (!before.empty()) Run("losetup -d '" + before + "'");
-        device_ = attached ? std::string(line, std::strcspn(line, "\n")) : std::string();
-        if (!attached) return false;
-        if (!Run("mount '" + device_ + "' '" + mount_.string() + "'")) {
-            Detach();
-            return false;
-        }
-        return true;
-    }
-    void Detach() {
-        if (device_.empty()) return;
-        if (!Run("umount '" + mount_.string() + "'")) Run("umount -l '" + mount_.string() + "'");
-        Run("losetup -d '" + device_ + "'");
-        device_.clear();
-    }
-    const std::string& Device() const { return device_; }
-
-private:
-    static bool Run(const std::string& command) {
-        return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-    }
-    fs::path image_;
-    fs::path mount_;
-    std::string device_;
-};
-
 // The same on a local disk: the document opened and changed on an ext4 disk, the disk unmounted
 // and attached again as another loop device (another device number; inode, size and time the
 // same), and mounted again; Save asks nothing.
 TEST_F(DocumentBytes, ASaveOnADiskAttachedAgainAsAnotherLoopDeviceAsksNothing) {
-    if (!LoopDisk::Possible())
+    if (!testsupport::LoopDisk::Possible())
         GTEST_SKIP() << "no loop devices here (root, /dev/loop-control and mkfs.ext4 are needed)";
     const fs::path mount = dir.Path() / "disk";
-    LoopDisk disk(dir.Path() / "disk.img", mount);
+    testsupport::LoopDisk disk(dir.Path() / "disk.img", mount);
     if (!disk.Make() || !disk.Attach())
         GTEST_SKIP() << "a loop device could not be attached and mounted here";
     const fs::path document = mount / "slope.preinput-kliven";

@@ -557,8 +557,8 @@ void OpenTheSameRecoveryChangeItAndSave(const FileSystemAnswers& fileSystem, con
 // instance had saved the document since (B's change was then in no file), with working locks and,
 // on a home that refuses them, when two instances both accepted the same recovery. The state of
 // the document that the ended run last opened or saved is kept with the recovery, and the save
-// asks, as after an ordinary open, whenever the document differs from it. A lock refused as CIFS
-// refuses a conflict (EACCES) is another instance, as EWOULDBLOCK is.
+// asks, as after an ordinary open, whenever the document differs from it. A lock that another
+// instance holds (EWOULDBLOCK) leaves the recovery to that instance.
 TEST_F(RecoveryTest, ARecoveredProblemsSaveAsksBeforeItWritesOverADocumentSavedMeanwhile) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
@@ -625,13 +625,13 @@ TEST_F(RecoveryTest, ARecoveredProblemsSaveAsksBeforeItWritesOverADocumentSavedM
         fakes.messageBoxes.requests.clear();
     }
 
-    // A lock refused as CIFS refuses a conflict: another instance offers the recovery.
+    // A lock another instance holds: that instance offers the recovery.
     MakeChangedProblem(frame, work.Path() / "conflict.preinput-kliven");
     ASSERT_FALSE(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM").empty());
     frame.Doc().SetModifiedFlag(false);
     ASSERT_TRUE(frame.FileNew());
     testsupport::InterposedFileCalls calls;
-    calls.RefuseFlock(EACCES);
+    calls.RefuseFlock(EWOULDBLOCK);
     fakes.messageBoxes.answers = {platform::BoxResult::Yes};
     EXPECT_FALSE(app::OfferRecoveryFile(frame));
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -395,102 +396,174 @@ TEST_F(RecoveryProof, AStartReadsListsAndOffersOnlyRegularFiles) {
     EXPECT_EQ(Said().size(), said.size()) << Said().substr(said.size());
 }
 
+// "TYPE MAJOR:MINOR IDENTITY" of a file system, as a listing keeps it; an older listing's
+// "TYPE MAJOR:MINOR" where identity is not given.
+std::string FileSystemLine(unsigned long long kind, dev_t device,
+                           std::optional<unsigned long long> identity) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%llx %u:%u", kind, major(device), minor(device));
+    std::string line = text;
+    if (identity) {
+        std::snprintf(text, sizeof text, " %016llx", *identity);
+        line += text;
+    }
+    return line;
+}
+
 // Regression: a listing whose folder was removed was said at every start to be out of reach, for
 // ever, and one on a disk attached again under another device number was "not on the file system
-// the recovery was written to" for ever. A recovery whose folder is gone, where the nearest folder
-// above it that is there is on the kind of file system the recovery was written to, is gone: its
-// listing is dropped, and that is said once in the debug file. A mount point without its share
-// (another kind of file system) keeps it, and says so.
-TEST_F(RecoveryProof, AListingNoLaterStartCanOfferIsDroppedAndAShareAwayKeepsIt) {
+// the recovery was written to" for ever. Then a listing went wherever the nearest folder that was
+// there was on the kind of file system the recovery was written to: an ext4 disk away from an
+// ext4 system, its mount point removed or kept empty, lost the listing of the recovery on it. A
+// listing goes only where that folder is proved to be on the very file system the recovery was
+// written to (its device number, or its own identity where the kernel gives one, which a disk
+// attached again keeps), and that is said once on stderr and in the debug file; where nothing
+// proves it, it is kept and said at every start.
+TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAwayKeepsIt) {
     struct statfs here {};
     ASSERT_EQ(::statfs(work.Path().c_str(), &here), 0);
-    char kind[32];
-    std::snprintf(kind, sizeof kind, "%llx", static_cast<unsigned long long>(here.f_type));
-    const std::string sameKind = std::string(kind) + " 259:77";
+    const auto kind = static_cast<unsigned long long>(here.f_type);
+    struct stat folder {};
+    ASSERT_EQ(::stat(work.Path().c_str(), &folder), 0);
+    const dev_t device = folder.st_dev;
+    const dev_t another = makedev(259, 77);
+    // The identities the work folder's file system is shown with, where a row shows one.
+    constexpr unsigned long long kIdentity = 0x1234567800abcdefULL;
+    constexpr unsigned long long kOtherIdentity = 0x0badcafe00012345ULL;
     const std::string otherKind =
         (here.f_type == 0x65735546 ? "1021994" : "65735546") + std::string(" 0:99");
     const fs::path document = work.Path() / "slope.preinput-kliven";
+    const fs::path top = work.Path() / "slope.recovery.preinput-kliven";
     const fs::path empty = work.Path() / "mountpoint";
     fs::create_directories(empty);
-    const fs::path renumbered = work.Path() / "renumbered";
-    fs::create_directories(renumbered);
-    struct stat folder {};
-    ASSERT_EQ(::stat(renumbered.c_str(), &folder), 0);
-    const std::string thereNow = std::string(kind) + " " + std::to_string(major(folder.st_dev)) +
-                                 ":" + std::to_string(minor(folder.st_dev));
+    const auto gone = [&](const fs::path& file, const std::string& why) {
+        return "The recovery of " + document.string() + " in " + file.string() + " is gone (" +
+               why + "); its listing was dropped.";
+    };
+    const auto unreached = [&](const fs::path& file, const std::string& why) {
+        return UnreachedText(document, file, why);
+    };
+    const std::string unproved = "nothing proves its folder " + work.Path().string() +
+                                 " to be on the file system the recovery was written to";
     const struct {
         const char* name;
         fs::path file;
-        std::string fileSystem;
+        std::string fileSystem;  // the listing's line (none: empty)
+        dev_t shownDevice;       // what the work folder answers (0: its own)
+        unsigned long long shownIdentity;
         bool dropped;
-        std::string said;  // what the start says of it, in the debug file
+        std::string said;  // what each start says of it, on stderr and in the debug file
     } cases[] = {
         {"folder-removed", work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven",
-         sameKind, true,
-         "The recovery of " + document.string() + " in " +
-             (work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven").string() +
-             " is gone (its folder " + (work.Path() / "removed" / "deeper").string() +
-             " is gone); its listing was dropped.\n"},
-        {"renumbered-device", work.Path() / "slope.recovery.preinput-kliven", sameKind, true, ""},
+         FileSystemLine(kind, device, std::nullopt), 0, 0, true,
+         gone(work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven",
+              "its folder " + (work.Path() / "removed" / "deeper").string() + " is gone")},
+        {"file-removed", top, FileSystemLine(kind, device, kIdentity), 0, kIdentity, true,
+         gone(top, "its folder " + work.Path().string() + " no longer holds it")},
+        // A disk of the same kind away, its mount point removed.
+        {"same-kind-away-folder-removed", work.Path() / "away" / "slope.recovery.preinput-kliven",
+         FileSystemLine(kind, another, kIdentity), 0, kOtherIdentity, false,
+         unreached(work.Path() / "away" / "slope.recovery.preinput-kliven",
+                   "its folder " + (work.Path() / "away").string() +
+                       " cannot be reached: No such file or directory")},
+        // Attached again as another device: its identity proves it; an older listing's device
+        // alone, or an identity of 0, proves nothing.
+        {"renumbered-device", top, FileSystemLine(kind, another, kIdentity), 0, kIdentity, true,
+         gone(top, "its folder " + work.Path().string() + " no longer holds it")},
+        {"renumbered-device-older-listing", top, FileSystemLine(kind, another, std::nullopt), 0,
+         kIdentity, false, unreached(top, unproved)},
+        {"renumbered-device-no-identity", top, FileSystemLine(kind, another, 0), 0, 0, false,
+         unreached(top, unproved)},
         // Written there under its own device number, the disk now answering another.
-        {"renumbered-device-answered", renumbered / "slope.recovery.preinput-kliven", thereNow,
-         true, ""},
+        {"renumbered-device-answered", top, FileSystemLine(kind, device, kIdentity), another,
+         kIdentity, true, gone(top, "its folder " + work.Path().string() + " no longer holds it")},
+        {"renumbered-device-answered-older-listing", top,
+         FileSystemLine(kind, device, std::nullopt), another, kIdentity, false,
+         unreached(top, unproved)},
+        // Another disk that took the device number of the one away, mounted where it was.
+        {"device-taken-by-another-disk", top, FileSystemLine(kind, device, kIdentity), 0,
+         kOtherIdentity, false,
+         unreached(top, "its folder " + work.Path().string() +
+                            " is not on the file system the recovery was written to; is its "
+                            "share mounted?")},
+        {"not-recorded", top, "", 0, 0, false, unreached(top, unproved)},
         {"share-away-folder-missing", empty / "project" / "slope.recovery.preinput-kliven",
-         otherKind, false,
-         "The recovery of " + document.string() + " in " +
-             (empty / "project" / "slope.recovery.preinput-kliven").string() +
-             " could not be reached (its folder " + (empty / "project").string() +
-             " cannot be reached: No such file or directory); it stays listed, and a later "
-             "start offers it.\n"},
-        {"share-away-mount-point-empty", empty / "slope.recovery.preinput-kliven", otherKind, false,
-         "The recovery of " + document.string() + " in " +
-             (empty / "slope.recovery.preinput-kliven").string() +
-             " could not be reached (its folder " + empty.string() +
-             " is not on the file system the recovery was written to; is its share mounted?); "
-             "it stays listed, and a later start offers it.\n"},
+         otherKind, 0, 0, false,
+         unreached(empty / "project" / "slope.recovery.preinput-kliven",
+                   "its folder " + (empty / "project").string() +
+                       " cannot be reached: No such file or directory")},
+        {"share-away-mount-point-empty", empty / "slope.recovery.preinput-kliven", otherKind, 0, 0,
+         false,
+         unreached(empty / "slope.recovery.preinput-kliven",
+                   "its folder " + empty.string() +
+                       " is not on the file system the recovery was written to; is its share "
+                       "mounted?")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all((Data() / "recovery"));
         const fs::path entry = (Data() / "recovery") / "00000000000000c1.recovery-entry";
         ListRecovery(Data(), "00000000000000c1", c.file, document,
-                     "FileSystem=" + c.fileSystem + "\n");
+                     c.fileSystem.empty() ? "" : "FileSystem=" + c.fileSystem + "\n");
         testsupport::InterposedFileCalls calls;
-        if (c.file.parent_path() == renumbered) calls.ShowUnder(renumbered, 0, makedev(259, 77));
+        if (c.shownDevice != 0 || c.shownIdentity != 0)
+            calls.ShowUnder(work.Path(), 0, c.shownDevice, c.shownIdentity);
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start));
             const std::size_t said = Said().size();
+            testing::internal::CaptureStderr();
             EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+            const std::string stderrSaid = testing::internal::GetCapturedStderr();
             EXPECT_EQ(fs::exists(entry), !c.dropped);
             // Said once where it is dropped; at every start where it stays.
-            EXPECT_EQ(Said().substr(said), c.dropped && start == 2 ? "" : c.said);
+            const bool says = !c.dropped || start == 1;
+            EXPECT_EQ(stderrSaid, says ? "dravonet: " + c.said + "\n" : "");
+            EXPECT_EQ(Said().substr(said), says ? c.said + "\n" : "");
         }
     }
 }
 
 // Regression: a lock refused as another instance's (EACCES, as CIFS answers a conflict) left the
 // recovery unoffered with nothing said why. The refusal is said in the debug file.
+// Then EACCES was taken for another instance, which a start never gets past where the file system
+// refuses the lock itself, although the debug file said that a later start offers it. Only
+// EWOULDBLOCK is another instance's lock, and said so; EACCES at every one of a few tries is the
+// file system's refusal: the recovery is offered without the lock, and that is said. An EACCES
+// that passes is no refusal.
 TEST_F(RecoveryProof, ALockRefusedIsSaid) {
-    const fs::path document = work.Path() / "locked.preinput-kliven";
-    MakeChangedProblem(frame, document);
-    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-    ASSERT_FALSE(file.empty());
     const struct {
+        const char* name;
         int error;
-        const char* words;
-    } cases[] = {{EACCES, "Permission denied"}, {EWOULDBLOCK, "Resource temporarily unavailable"}};
+        int times;  // the flocks refused (-1: every one)
+        bool offered;
+        std::string said;  // the debug file's words, after "The recovery file FILE "
+    } cases[] = {
+        {"another-instance", EWOULDBLOCK, -1, false,
+         "is not offered here: another instance of the program holds its lock and offers it.\n"},
+        {"refused-by-the-file-system", EACCES, -1, true,
+         "is offered without the lock that keeps it to one instance: the file system refused the "
+         "lock (Permission denied).\n"},
+        {"refused-once", EACCES, 1, true, ""},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.words);
-        testsupport::InterposedFileCalls calls;
-        calls.RefuseFlock(c.error);
-        const std::size_t said = Said().size();
-        EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
-        EXPECT_EQ(Said().substr(said), "The recovery file " + file.string() +
-                                           " is not offered: its lock was refused (" + c.words +
-                                           "), as when another instance of the program offers "
-                                           "it; a later start offers it.\n");
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        MakeChangedProblem(frame, document);
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_FALSE(file.empty());
+        const std::vector<std::string> question = {Question(document, file)};
+        {
+            testsupport::InterposedFileCalls calls;
+            calls.RefuseFlock(c.error, c.times);
+            const std::size_t said = Said().size();
+            EXPECT_EQ(StartDecliningEach(started),
+                      c.offered ? question : std::vector<std::string>{});
+            EXPECT_EQ(Said().substr(said),
+                      c.said.empty() ? "" : "The recovery file " + file.string() + " " + c.said);
+        }
+        // Not offered: the next start that gets the lock offers it; declined, it is gone.
+        EXPECT_EQ(StartDecliningEach(started), c.offered ? std::vector<std::string>{} : question);
     }
-    EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{Question(document, file)});
 }
 
 }  // namespace

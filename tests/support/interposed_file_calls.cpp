@@ -5,11 +5,13 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +27,7 @@ using FlockCall = int (*)(int, int);
 using OpenCall = int (*)(const char*, int, ...);
 using UnlinkCall = int (*)(const char*);
 using StatCall = int (*)(const char*, struct stat*);
+using StatfsCall = int (*)(const char*, struct statfs*);
 using WriteCall = ssize_t (*)(int, const void*, size_t);
 using CloseCall = int (*)(int);
 using ReadCall = ssize_t (*)(int, void*, size_t);
@@ -40,6 +43,7 @@ constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
 constinit std::atomic<StatCall> g_libraryStat{nullptr};
 constinit std::atomic<StatCall> g_libraryLstat{nullptr};
+constinit std::atomic<StatfsCall> g_libraryStatfs{nullptr};
 constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
 constinit std::atomic<CloseCall> g_libraryClose{nullptr};
 constinit std::atomic<ReadCall> g_libraryRead{nullptr};
@@ -72,6 +76,7 @@ const bool g_interposedCallsFound = [] {
            Library(g_libraryUnlink, "unlink") != nullptr &&
            Library(g_libraryStat, "stat") != nullptr &&
            Library(g_libraryLstat, "lstat") != nullptr &&
+           Library(g_libraryStatfs, "statfs") != nullptr &&
            Library(g_libraryWrite, "write") != nullptr &&
            Library(g_libraryClose, "close") != nullptr &&
            Library(g_libraryRead, "read") != nullptr &&
@@ -100,6 +105,8 @@ constinit std::atomic<bool> g_linkMadeButExists{false};
 constinit std::atomic<int> g_renameError{0};
 constinit std::atomic<bool> g_lockAsNfs{false};
 constinit std::atomic<int> g_flockError{0};
+// The flocks still to be refused with g_flockError (INT_MAX: every one).
+constinit std::atomic<int> g_flockRefusalsLeft{INT_MAX};
 constinit std::atomic<bool> g_locksMandatory{false};
 constinit std::atomic<int> g_appendOpenError{0};
 // The descriptor whose writes are counted (none: -1).
@@ -141,11 +148,12 @@ constinit char g_unlinkOnly[4096]{};
 // The folder under which stat and open answer g_unreachableError (none: empty).
 constinit std::atomic<int> g_unreachableError{0};
 constinit char g_unreachableFolder[4096]{};
-// The folder under which stat and lstat answer an older change time and another device (none:
-// g_shown false).
+// The folder under which stat and lstat answer an older change time and another device, and
+// statfs another identity of the file system (none: g_shown false).
 constinit std::atomic<bool> g_shown{false};
 constinit std::atomic<long long> g_shownOlderBy{0};
 constinit std::atomic<unsigned long long> g_shownDevice{0};
+constinit std::atomic<unsigned long long> g_shownIdentity{0};
 constinit char g_shownFolder[4096]{};
 
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
@@ -173,6 +181,7 @@ void PassEveryCallThrough() {
     g_renameError = 0;
     g_lockAsNfs = false;
     g_flockError = 0;
+    g_flockRefusalsLeft = INT_MAX;
     g_locksMandatory = false;
     g_lockedDevice = 0;
     g_lockedInode = 0;
@@ -379,7 +388,8 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 extern "C" int flock(int fd, int operation) noexcept {
-    if (const int error = g_flockError.load(); error != 0) return Failed(error);
+    if (const int error = g_flockError.load(); error != 0 && g_flockRefusalsLeft.fetch_sub(1) > 0)
+        return Failed(error);
     if (g_lockAsNfs.load() && (operation & LOCK_EX) != 0 &&
         (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
         return Failed(EBADF);
@@ -448,6 +458,17 @@ extern "C" int stat(const char* __restrict path, struct stat* __restrict buffer)
 extern "C" int lstat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
     return Shown(Library(g_libraryLstat, "lstat")(path, buffer), path, buffer);
+}
+
+extern "C" int statfs(const char* path, struct statfs* buffer) noexcept {
+    if (const int error = UnreachableError(path); error != 0) return Failed(error);
+    const int result = Library(g_libraryStatfs, "statfs")(path, buffer);
+    if (result == 0 && g_shown.load() && Under(path, g_shownFolder))
+        if (const unsigned long long identity = g_shownIdentity.load(); identity != 0) {
+            buffer->f_fsid.__val[0] = static_cast<int>(static_cast<std::uint32_t>(identity >> 32));
+            buffer->f_fsid.__val[1] = static_cast<int>(static_cast<std::uint32_t>(identity));
+        }
+    return result;
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
@@ -548,7 +569,11 @@ void InterposedFileCalls::RefuseRename(int error) { g_renameError = error; }
 
 void InterposedFileCalls::LockAsNfs() { g_lockAsNfs = true; }
 
-void InterposedFileCalls::RefuseFlock(int error) { g_flockError = error; }
+void InterposedFileCalls::RefuseFlock(int error, int times) {
+    g_flockError = 0;
+    g_flockRefusalsLeft = times < 0 ? INT_MAX : times;
+    g_flockError = error;
+}
 
 void InterposedFileCalls::LocksAsMandatory() { g_locksMandatory = true; }
 
@@ -576,12 +601,13 @@ void InterposedFileCalls::AnswerUnder(const std::filesystem::path& folder, int e
 }
 
 void InterposedFileCalls::ShowUnder(const std::filesystem::path& folder, long long olderBy,
-                                    unsigned long long device) {
+                                    unsigned long long device, unsigned long long identity) {
     g_shown = false;
     if (folder.empty()) return;
     KeepPath(folder, g_shownFolder);
     g_shownOlderBy = olderBy;
     g_shownDevice = device;
+    g_shownIdentity = identity;
     g_shown = true;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // The calls that put a file in place under a name (renameat2, link, rename), that lock it (flock),
-// that open and close it (open, close), look at it (stat, lstat), remove it (unlink), write to it
-// (write) and read it (read, pread, and the stream reads fread, fgets and fgets_unlocked, which
-// the C library makes without a call that can be interposed), interposed in the test programs: each
-// passes through to the C library's unless a test has set what it answers, so that a test can play
-// a file system or a filter of system calls that refuses a call, an NFS reply lost after the call
-// was made, another writer that acts between a look at a name and a rename, the locks of a network
-// file system, a share that is away, or a file that cannot be read. The definitions live in the
-// test program, so they stand in for the C library's in all the program's code linked into it (and
-// in the shared libraries that call them); the linker takes them in only in a test program that
-// uses this class, and there they pass through until a test sets an answer. The pass-through uses
-// atomics only, so it is async-signal-safe, and a forked child of a test, which inherits the
-// answers set, may call it.
+// that open and close it (open, close), look at it (stat, lstat) and its file system (statfs),
+// remove it (unlink), write to it (write) and read it (read, pread, and the stream reads fread,
+// fgets and fgets_unlocked, which the C library makes without a call that can be interposed),
+// interposed in the test programs: each passes through to the C library's unless a test has set
+// what it answers, so that a test can play a file system or a filter of system calls that refuses
+// a call, an NFS reply lost after the call was made, another writer that acts between a look at a
+// name and a rename, the locks of a network file system, a share that is away, a disk attached
+// again, or a file that cannot be read. The definitions live in the test program, so they stand in
+// for the C library's in all the program's code linked into it (and in the shared libraries that
+// call them); the linker takes them in only in a test program that uses this class, and there they
+// pass through until a test sets an answer. The pass-through uses atomics only, so it is
+// async-signal-safe, and a forked child of a test, which inherits the answers set, may call it.
 //
 //     testsupport::InterposedFileCalls calls;            // every call passes through again
 //     calls.RefuseRenameat2(EPERM, RENAME_NOREPLACE);    // when the object goes
@@ -58,8 +58,8 @@ public:
     // lends flock an exclusive byte-range lock.
     void LockAsNfs();
     // Every flock does nothing and fails with error (ENOLCK: an NFS mount without its lock
-    // service).
-    void RefuseFlock(int error);
+    // service); times, when not -1: only the next times flocks, the later ones pass through.
+    void RefuseFlock(int error, int times = -1);
     // A file locked by flock is opened through no other descriptor (EACCES), as a file system of
     // mandatory locks (CIFS) refuses reads of it through any but the one that holds the lock.
     void LocksAsMandatory();
@@ -67,16 +67,17 @@ public:
     // from removal, as smbnetfs does); onlyWhileOpen: only while this process holds the file
     // open; only, when given: of that path alone.
     void RefuseUnlink(int error, bool onlyWhileOpen, const std::filesystem::path& only = {});
-    // stat, lstat and open of a path in folder (or of the folder) fail with error, as calls on a
-    // share whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
+    // stat, lstat, statfs and open of a path in folder (or of the folder) fail with error, as calls
+    // on a share whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
     void AnswerUnder(const std::filesystem::path& folder, int error);
     // stat and lstat of a path in folder (or of the folder) answer a change time olderBy
     // nanoseconds older than the file's, as the attribute cache of a FUSE mount (bindfs) can for
     // a second after a write, and, where device is not 0, that device number, as for a disk
-    // attached again or a share mounted again under another; an empty folder: they answer as the
-    // file is again.
+    // attached again or a share mounted again under another, and where identity is not 0, statfs
+    // answers that identity of the file system (f_fsid, its first word the higher); an empty
+    // folder: they answer as the file is again.
     void ShowUnder(const std::filesystem::path& folder, long long olderBy,
-                   unsigned long long device = 0);
+                   unsigned long long device = 0, unsigned long long identity = 0);
     // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
     // which refuses appends).
     void RefuseAppendOpens(int error);
