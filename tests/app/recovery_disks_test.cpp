@@ -10,9 +10,11 @@
 #include "app/recovery_file.h"
 #include "core/file_io.h"
 #include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
 #include "support/loop_disk.h"
 #include "support/test_support.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -157,6 +159,49 @@ TEST_F(RecoveryTest, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOnce)
             EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
         }
     }
+}
+
+// Regression: a recovery listed as replaced (its removal refused at the save, as a file system
+// that keeps an open file refuses it) whose disk came back as another loop device was no longer
+// taken for the very file replaced, its device number being another: the next start offered it as
+// unsaved changes, and Yes then Yes to the save's question wrote the older state over the save.
+// Its bytes, noted as it was written, prove it: the next start removes it and offers nothing.
+TEST_F(RecoveryTest, AReplacedRecoveryOnADiskAttachedAgainIsRemovedByItsBytes) {
+    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
+    const fs::path mount = work.Path() / "disk";
+    testsupport::LoopDisk disk(work.Path() / "disk.img", mount);
+    if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
+    StartedProgram started;
+    Cpp_FileIO::OpenDebugFile();
+    const fs::path document = mount / "slope.preinput-kliven";
+    MakeChangedProblem(started.frame, document);
+    const fs::path busy = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
+    ASSERT_EQ(busy, mount / "slope.recovery.preinput-kliven");
+    started.frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(started.frame.FileNew());
+    started.fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(started.frame));
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseUnlink(EBUSY, false, busy);
+        ASSERT_TRUE(started.frame.FileSave());
+    }
+    const std::string saved = testsupport::ReadFile(document);
+    ASSERT_TRUE(fs::exists(busy));
+    ASSERT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{busy});
+    const dev_t device = DiskDeviceOf(mount);
+    started.frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(started.frame.FileNew());
+
+    ASSERT_TRUE(disk.Attach());
+    ASSERT_NE(DiskDeviceOf(mount), device);
+    started.fakes.messageBoxes.requests.clear();
+    started.fakes.messageBoxes.answers = {platform::BoxResult::Yes, platform::BoxResult::Yes};
+    EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
+    EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
+    EXPECT_FALSE(fs::exists(busy));
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+    EXPECT_EQ(testsupport::ReadFile(document), saved);
 }
 
 }  // namespace
