@@ -32,9 +32,41 @@ dev_t DiskDeviceOf(const fs::path& path) {
 // What the debug file holds.
 std::string DebugSaid(const fs::path& data) { return testsupport::ReadFile(data / "debug.out"); }
 
+// A start that asks nothing: what it said on stderr, and what it added to the debug file in
+// data.
+struct s_Said {
+    std::string onStderr;
+    std::string inTheDebugFile;
+};
+s_Said StartAskingNothing(StartedProgram& started, const fs::path& data) {
+    const std::size_t before = DebugSaid(data).size();
+    started.fakes.messageBoxes.requests.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
+    s_Said said{testing::internal::GetCapturedStderr(), DebugSaid(data).substr(before)};
+    EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
+    return said;
+}
+
 constexpr const char* kNoLoopDevices =
     "no loop devices here (root, /dev/loop-control, mkfs.ext4 and losetup are needed)";
 constexpr const char* kNotAttached = "a loop device could not be attached and mounted here";
+
+// A started program, its debug file open, and a disk of its own mounted at mount; skipped where
+// the machine cannot attach one.
+class RecoveryOnADisk : public RecoveryTest {
+protected:
+    void SetUp() override {
+        if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
+        if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
+        Cpp_FileIO::OpenDebugFile();
+    }
+
+    const fs::path mount = work.Path() / "disk";
+    testsupport::LoopDisk disk{work.Path() / "disk.img", mount};
+    // The program goes before the disk, and its hold of a recovery it offered with it.
+    StartedProgram started;
+};
 
 // Regression: the listing of a recovery whose folder was missing went wherever the nearest folder
 // that was there was on the kind of file system the recovery was written to. An ext4 disk away
@@ -90,13 +122,9 @@ TEST_F(RecoveryTest, ARecoveryOnADiskAwayIsKeptSaidAndOfferedOnceTheDiskIsBack) 
         const std::string said = UnreachedText(document, file, why);
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start));
-            const std::size_t before = DebugSaid(Data()).size();
-            started.fakes.messageBoxes.requests.clear();
-            testing::internal::CaptureStderr();
-            EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
-            EXPECT_EQ(testing::internal::GetCapturedStderr(), "dravonet: " + said + "\n");
-            EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
-            EXPECT_EQ(DebugSaid(Data()).substr(before), said + "\n");
+            const s_Said now = StartAskingNothing(started, Data());
+            EXPECT_EQ(now.onStderr, "dravonet: " + said + "\n");
+            EXPECT_EQ(now.inTheDebugFile, said + "\n");
             EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
         }
 
@@ -111,13 +139,7 @@ TEST_F(RecoveryTest, ARecoveryOnADiskAwayIsKeptSaidAndOfferedOnceTheDiskIsBack) 
 // stderr and in the debug file. The disk was attached again as another loop device meanwhile, so
 // that only the file system's own identity proves the folder that is there to be on the disk the
 // recovery was written to.
-TEST_F(RecoveryTest, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOnce) {
-    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
-    const fs::path mount = work.Path() / "disk";
-    testsupport::LoopDisk disk(work.Path() / "disk.img", mount);
-    if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
-    StartedProgram started;
-    Cpp_FileIO::OpenDebugFile();
+TEST_F(RecoveryOnADisk, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOnce) {
     const struct {
         const char* name;
         fs::path folder;   // the document's
@@ -148,14 +170,9 @@ TEST_F(RecoveryTest, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOnce)
                                  " is gone (" + c.why + "); its listing was dropped.";
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start));
-            const std::size_t before = DebugSaid(Data()).size();
-            started.fakes.messageBoxes.requests.clear();
-            testing::internal::CaptureStderr();
-            EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
-            EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                      start == 1 ? "dravonet: " + said + "\n" : "");
-            EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
-            EXPECT_EQ(DebugSaid(Data()).substr(before), start == 1 ? said + "\n" : "");
+            const s_Said now = StartAskingNothing(started, Data());
+            EXPECT_EQ(now.onStderr, start == 1 ? "dravonet: " + said + "\n" : "");
+            EXPECT_EQ(now.inTheDebugFile, start == 1 ? said + "\n" : "");
             EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
         }
     }
@@ -166,28 +183,10 @@ TEST_F(RecoveryTest, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOnce)
 // taken for the very file replaced, its device number being another: the next start offered it as
 // unsaved changes, and Yes then Yes to the save's question wrote the older state over the save.
 // Its bytes, noted as it was written, prove it: the next start removes it and offers nothing.
-TEST_F(RecoveryTest, AReplacedRecoveryOnADiskAttachedAgainIsRemovedByItsBytes) {
-    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
-    const fs::path mount = work.Path() / "disk";
-    testsupport::LoopDisk disk(work.Path() / "disk.img", mount);
-    if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
-    StartedProgram started;
-    Cpp_FileIO::OpenDebugFile();
+TEST_F(RecoveryOnADisk, AReplacedRecoveryOnADiskAttachedAgainIsRemovedByItsBytes) {
     const fs::path document = mount / "slope.preinput-kliven";
-    MakeChangedProblem(started.frame, document);
-    const fs::path busy = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
-    ASSERT_EQ(busy, mount / "slope.recovery.preinput-kliven");
-    started.frame.Doc().SetModifiedFlag(false);
-    ASSERT_TRUE(started.frame.FileNew());
-    started.fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-    ASSERT_TRUE(app::OfferRecoveryFile(started.frame));
-    {
-        testsupport::InterposedFileCalls calls;
-        calls.RefuseUnlink(EBUSY, false, busy);
-        ASSERT_TRUE(started.frame.FileSave());
-    }
+    const fs::path busy = SavedWhileItsRecoveryStays(started.frame, started.fakes, document);
     const std::string saved = testsupport::ReadFile(document);
-    ASSERT_TRUE(fs::exists(busy));
     ASSERT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{busy});
     const dev_t device = DiskDeviceOf(mount);
     started.frame.Doc().SetModifiedFlag(false);
@@ -195,10 +194,8 @@ TEST_F(RecoveryTest, AReplacedRecoveryOnADiskAttachedAgainIsRemovedByItsBytes) {
 
     ASSERT_TRUE(disk.Attach());
     ASSERT_NE(DiskDeviceOf(mount), device);
-    started.fakes.messageBoxes.requests.clear();
     started.fakes.messageBoxes.answers = {platform::BoxResult::Yes, platform::BoxResult::Yes};
-    EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
-    EXPECT_TRUE(started.fakes.messageBoxes.requests.empty());
+    StartAskingNothing(started, Data());
     EXPECT_FALSE(fs::exists(busy));
     EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
     EXPECT_EQ(testsupport::ReadFile(document), saved);

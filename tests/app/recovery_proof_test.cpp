@@ -112,19 +112,8 @@ protected:
 TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     // A recovered problem saved where the removal of its recovery is refused: listed as replaced.
     const fs::path document = work.Path() / "slope.preinput-kliven";
-    MakeChangedProblem(frame, document);
-    const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    const fs::path busy = SavedWhileItsRecoveryStays(frame, fakes, document);
     ASSERT_EQ(busy, work.Path() / "slope.recovery.preinput-kliven");
-    frame.Doc().SetModifiedFlag(false);
-    ASSERT_TRUE(frame.FileNew());
-    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-    ASSERT_TRUE(app::OfferRecoveryFile(frame));
-    {
-        testsupport::InterposedFileCalls calls;
-        calls.RefuseUnlink(EBUSY, false, busy);
-        ASSERT_TRUE(frame.FileSave());
-    }
-    ASSERT_TRUE(fs::exists(busy));
     // The user's work takes that name: another file, with other bytes.
     const std::string users = problem + "* the user's own\n";
     testsupport::WriteFile(work.Path() / "users", users);
@@ -237,17 +226,7 @@ TEST_F(RecoveryProof, AReplacedRecoveryIsProvedByItsBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
-        MakeChangedProblem(frame, document);
-        const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-        frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(frame.FileNew());
-        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-        ASSERT_TRUE(app::OfferRecoveryFile(frame));
-        {
-            testsupport::InterposedFileCalls calls;
-            calls.RefuseUnlink(EBUSY, false, busy);
-            ASSERT_TRUE(frame.FileSave());
-        }
+        const fs::path busy = SavedWhileItsRecoveryStays(frame, fakes, document);
         const std::string saved = testsupport::ReadFile(document);
         const fs::path listing = ListingOf(Data(), busy);
         const std::string listed = testsupport::ReadFile(listing);
@@ -303,17 +282,7 @@ TEST_F(RecoveryProof, AReplacedRecoveryIsProvedByItsBytes) {
 // unsaved changes. The listing's own proof decides, and the file it proves goes.
 TEST_F(RecoveryProof, AListingsOwnProofIsNotTakenBackByAnEndedWritersMark) {
     const fs::path document = work.Path() / "dam.preinput-kliven";
-    MakeChangedProblem(frame, document);
-    const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-    frame.Doc().SetModifiedFlag(false);
-    ASSERT_TRUE(frame.FileNew());
-    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-    ASSERT_TRUE(app::OfferRecoveryFile(frame));
-    {
-        testsupport::InterposedFileCalls calls;
-        calls.RefuseUnlink(EBUSY, false, busy);
-        ASSERT_TRUE(frame.FileSave());
-    }
+    const fs::path busy = SavedWhileItsRecoveryStays(frame, fakes, document);
     // A writer, ended before it removed the recovery it had opened, put its own in place.
     const fs::path theirs = work.Path() / "dam.recovery-2.preinput-kliven";
     testsupport::WriteFile(theirs, problem + "* their changes\n");

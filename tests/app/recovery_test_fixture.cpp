@@ -190,6 +190,23 @@ void RecoveryTest::WalkOfRecoveries(app::MainFrame& frame, testsupport::FakeServ
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());
 }
 
+fs::path RecoveryTest::SavedWhileItsRecoveryStays(app::MainFrame& frame,
+                                                  testsupport::FakeServices& fakes,
+                                                  const fs::path& document) {
+    MakeChangedProblem(frame, document);
+    const fs::path busy = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    EXPECT_EQ(busy, app::RecoveryFileFor(document));
+    frame.Doc().SetModifiedFlag(false);
+    EXPECT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    EXPECT_TRUE(app::OfferRecoveryFile(frame));
+    testsupport::InterposedFileCalls calls;
+    calls.RefuseUnlink(EBUSY, false, busy);
+    EXPECT_TRUE(frame.FileSave());
+    EXPECT_TRUE(fs::exists(busy));
+    return busy;
+}
+
 void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& fakes,
                               const std::string& question, const fs::path& document,
                               const fs::path& file) {

@@ -97,6 +97,11 @@ protected:
     // The program of the case went on, and its own exit(1) wrote the one recovery file, as a
     // save writes the problem, and said so.
     static void ExpectItsOwnExitWroteTheRecovery(int status, const s_Case& c);
+    // The changed problem of document, ended into its recovery and opened from it at the next
+    // start, saved where the file system refuses the removal of that recovery (EBUSY, as a file
+    // system that keeps an open file answers): the recovery, listed as replaced.
+    fs::path SavedWhileItsRecoveryStays(app::MainFrame& frame, testsupport::FakeServices& fakes,
+                                        const fs::path& document);
     // The question that offers the recovery file of the document (empty: untitled).
     std::string Question(const fs::path& document, const fs::path& file) const;
     // The next start offers each recovery file written (document, recovery file), in the order
