@@ -321,14 +321,11 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     return written;
 }
 
-// OfferRecoveryFile, with the frame's state.
-bool Offer(MainFrame& frame, RecoveryState& state) {
-    s_Recovery& accepted = state.accepted;
-    RemoveLeftoversOfCutWrites(state.unreadableSaid);
-    // First what only waits: a listing is a claim to check, and only a file of a recovery's
-    // name form is offered or removed; a recovery that a newer one or a save replaced goes.
+// First what only waits: a listing is a claim to check, and only a file of a recovery's name form
+// is offered or removed; a recovery that a newer one or a save replaced goes.
+void FinishWhatOnlyWaits(RecoveryState& state) {
     for (const s_Recovery& recovery : ListedRecoveries(state.unreadableSaid)) {
-        if (recovery.file == accepted.file) continue;
+        if (recovery.file == state.accepted.file) continue;
         if (!recovery.file.is_absolute() || !IsRecoveryName(recovery.file.filename().string())) {
             Unlist(recovery);
             Debug("A listing named " + recovery.file.string() +
@@ -337,31 +334,99 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
             FinishReplacement(recovery);
         }
     }
+}
+
+// Whether a listed recovery of the document named name is there to be offered now. One that is
+// gone loses its listing, and one out of reach stays listed; each is said on stderr, where a user
+// looks, and in the debug file, naming the file.
+bool ThereToOffer(const s_Recovery& recovery, const std::string& name) {
+    const s_Reach reach = ReachOf(recovery);
+    if (reach.there) return true;
+    std::string text = "The recovery of " + name + " in " + recovery.file.string();
+    if (reach.gone) {
+        Unlist(recovery);
+        text += " is gone (" + reach.why + "); its listing was dropped.";
+    } else {
+        text += " could not be reached (" + reach.why +
+                "); it stays listed, and a later start offers it.";
+    }
+    std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+    Debug(text);
+    return false;
+}
+
+// No to the offer: the listing goes (the file stays where it is), and the user is told where.
+void Decline(const s_Recovery& recovery, const std::string& name) {
+    const std::string failure = Unlist(recovery);
+    ShowMessageByKind("dravonet4",
+                      "The unsaved changes to " + name + " stay in " + recovery.file.string() +
+                          (failure.empty() ? std::string(".  They will not be offered again.")
+                                           : ".  Their listing " + recovery.entry.string() +
+                                                 " could not be removed (" + failure +
+                                                 "), so they are offered again at the next start."),
+                      6);
+}
+
+// Yes to the offer: the recovery read as the problem; false when it could not be (its read said
+// why). The echo listing of that read, named after the recovery file, goes with it.
+bool ReadAccepted(CDravonetDoc& doc, RecoveryState& state, s_Recovery& recovery) {
+    {
+        // Read through the descriptor that holds the lock: a file system of mandatory locks
+        // (CIFS) refuses a read through any other.
+        std::optional<Cpp_FileIO::ReadThroughHeld> through;
+        if (const int held = state.claims.HeldDescriptor(recovery.file); held >= 0)
+            through.emplace(recovery.file, held);
+        if (!doc.OnOpenDocument(recovery.file)) return false;
+    }
+    if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
+        !listing.empty() && listing.stem() == recovery.file.stem()) {
+        recovery.listing = listing;
+        struct stat st {};
+        if (::lstat(listing.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            recovery.listingState = IdentityOfStat(st);
+    }
+    return true;
+}
+
+// The problem read is the recovered one of its document: named as it, unsaved, and kept listed
+// until it is saved (the recovery and its echo listing go then), or let go for the next start
+// when another problem takes its place.
+void TakeAsRecovered(MainFrame& frame, RecoveryState& state, const s_Recovery& recovery) {
+    CDravonetDoc& doc = frame.Doc();
+    // A save asks before it writes over a document changed since the ended run last opened or
+    // saved it (another instance may have saved it meanwhile).
+    doc.SetPathName(recovery.document, recovery.documentState);
+    Cpp_FileIO::SetInputFileName(recovery.document);
+    if (!recovery.document.empty())
+        SetInputFileNames(recovery.document, kDocumentExtension);
+    else
+        Cpp_FileIO::SetComputationInputFileName({});
+    doc.MarkUnsaved();
+    state.accepted = recovery;
+    doc.onSaved = [&doc, &state] { ForgetAcceptedAfterSave(state, doc.PathName()); };
+    // Another problem in its place: the recovery file stays listed for the next start, and
+    // another instance may offer it.
+    doc.onReset = [&state, previous = doc.onReset] {
+        state.claims.Release(state.accepted.file);
+        state.accepted = {};
+        if (previous) previous();
+    };
+    frame.PaletteBar()->RefreshFromDataSet();
+    frame.Redraw();
+}
+
+// OfferRecoveryFile, with the frame's state.
+bool Offer(MainFrame& frame, RecoveryState& state) {
+    RemoveLeftoversOfCutWrites(state.unreadableSaid);
+    FinishWhatOnlyWaits(state);
     for (s_Recovery recovery : ListedRecoveries(state.unreadableSaid)) {
-        if (recovery.file == accepted.file) continue;  // opened in this run already
+        if (recovery.file == state.accepted.file) continue;  // opened in this run already
         if (!recovery.replaced.empty() || !IsRecoveryName(recovery.file.filename().string()) ||
             !recovery.file.is_absolute())
             continue;
         const std::string name =
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
-        const s_Reach reach = ReachOf(recovery);
-        if (reach.gone) {
-            // Said where a user looks, naming the file, should it turn up after all.
-            Unlist(recovery);
-            const std::string text = "The recovery of " + name + " in " + recovery.file.string() +
-                                     " is gone (" + reach.why + "); its listing was dropped.";
-            std::fprintf(stderr, "dravonet: %s\n", text.c_str());
-            Debug(text);
-            continue;
-        }
-        if (!reach.there) {
-            const std::string text = "The recovery of " + name + " in " + recovery.file.string() +
-                                     " could not be reached (" + reach.why +
-                                     "); it stays listed, and a later start offers it.";
-            std::fprintf(stderr, "dravonet: %s\n", text.c_str());
-            Debug(text);
-            continue;
-        }
+        if (!ThereToOffer(recovery, name)) continue;
         // A save of the document that the end cut short left its temporary file beside it.
         if (!recovery.document.empty()) platform::RemoveStaleTemporaryFiles(recovery.document);
         if (!state.claims.Claim(recovery)) continue;  // another instance offers it
@@ -369,56 +434,12 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
         // Ended while asking: the answer is not acted on, and the next start asks again.
         if (platform::EndingBySignal()) return false;
         if (!open) {
-            const std::string failure = Unlist(recovery);
-            ShowMessageByKind(
-                "dravonet4",
-                "The unsaved changes to " + name + " stay in " + recovery.file.string() +
-                    (failure.empty() ? std::string(".  They will not be offered again.")
-                                     : ".  Their listing " + recovery.entry.string() +
-                                           " could not be removed (" + failure +
-                                           "), so they are offered again at the next start."),
-                6);
+            Decline(recovery, name);
             continue;
         }
         // Kept listed until the recovered problem is saved.
-        if (!frame.SaveModified()) return false;
-        CDravonetDoc& doc = frame.Doc();
-        {
-            // Read through the descriptor that holds the lock: a file system of mandatory locks
-            // (CIFS) refuses a read through any other.
-            std::optional<Cpp_FileIO::ReadThroughHeld> through;
-            if (const int held = state.claims.HeldDescriptor(recovery.file); held >= 0)
-                through.emplace(recovery.file, held);
-            if (!doc.OnOpenDocument(recovery.file)) return false;
-        }
-        // The echo listing of that read, named after the recovery file, goes with it.
-        if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
-            !listing.empty() && listing.stem() == recovery.file.stem()) {
-            recovery.listing = listing;
-            struct stat st {};
-            if (::lstat(listing.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                recovery.listingState = IdentityOfStat(st);
-        }
-        // A save asks before it writes over a document changed since the ended run last opened or
-        // saved it (another instance may have saved it meanwhile).
-        doc.SetPathName(recovery.document, recovery.documentState);
-        Cpp_FileIO::SetInputFileName(recovery.document);
-        if (!recovery.document.empty())
-            SetInputFileNames(recovery.document, kDocumentExtension);
-        else
-            Cpp_FileIO::SetComputationInputFileName({});
-        doc.MarkUnsaved();
-        accepted = recovery;
-        doc.onSaved = [&doc, &state] { ForgetAcceptedAfterSave(state, doc.PathName()); };
-        // Another problem in its place: the recovery file stays listed for the next start, and
-        // another instance may offer it.
-        doc.onReset = [&state, previous = doc.onReset] {
-            state.claims.Release(state.accepted.file);
-            state.accepted = {};
-            if (previous) previous();
-        };
-        frame.PaletteBar()->RefreshFromDataSet();
-        frame.Redraw();
+        if (!frame.SaveModified() || !ReadAccepted(frame.Doc(), state, recovery)) return false;
+        TakeAsRecovered(frame, state, recovery);
         return true;
     }
     return false;
