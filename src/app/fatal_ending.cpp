@@ -9,6 +9,7 @@
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "platform/ending_state.h"
+#include "platform/ending_streams.h"
 #include "platform/whole_write.h"
 
 #include <QGuiApplication>
@@ -553,6 +554,9 @@ void EndBySignalInThisThread(int signal, const char* reason) {
 
 FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared()) {
     ResolveLibraryExits();
+    // The streams that the ending writes its files through, made now: once it begins it opens
+    // none.
+    platform::MakeEndingStreams();
     ownProcess = ::getpid();
     mainThread = pthread_self();
     platform::ResetEnding();

@@ -106,12 +106,20 @@ std::string EntryText(const s_Recovery& recovery) {
 }
 
 // The listing, written whole or not at all, and on the disk before it is in place, as the
-// recovery file is.
-bool WriteEntry(const s_Recovery& recovery) {
+// recovery file is. Its name is the program's own: a link or a pipe there is left as it is
+// (refused, with why it was refused in refused), never written through nor waited on.
+bool WriteEntry(const s_Recovery& recovery, std::string* refused = nullptr) {
     std::error_code ec;
     fs::create_directories(recovery.entry.parent_path(), ec);
     Cpp_SafeOutputFile out;
-    if (!out.Open(recovery.entry, {}, Cpp_SafeOutputFile::e_Writer::Ending)) return false;
+    if (!out.Open(recovery.entry, {}, Cpp_SafeOutputFile::e_Writer::Ending,
+                  Cpp_SafeOutputFile::e_Name::Own)) {
+        struct stat there {};
+        if (refused != nullptr && ::lstat(recovery.entry.c_str(), &there) == 0 &&
+            !S_ISREG(there.st_mode))
+            *refused = out.FailureReason();
+        return false;
+    }
     const std::string text = EntryText(recovery);
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
 }
@@ -138,7 +146,12 @@ public:
         s_Recovery recovery = written;
         const auto listIn = [&](const fs::path& folder) {
             recovery.entry = EntryFor(folder / kEntryFolder, recovery.file);
-            if (WriteEntry(recovery)) return true;
+            std::string refused;
+            if (WriteEntry(recovery, &refused)) return true;
+            if (!refused.empty())
+                Debug("The recovery listing " + recovery.entry.string() +
+                      " could not be written (" + refused +
+                      "); it is left as it is, and the listing goes to the next folder.");
             tried += recovery.entry.parent_path().string() + ", ";
             return false;
         };

@@ -4,8 +4,10 @@
 #include "app/recovery_removal.h"
 #include "core/file_io.h"
 #include "platform/files_in_progress.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <optional>
@@ -43,13 +45,33 @@ constexpr const char* kReplacesStateKey = "ReplacesState";
 constexpr const char* kReplacesEchoStateKey = "ReplacesListingState";
 constexpr const char* kPlacingKey = "Placing";
 
-// Adds a line to the mark.
+// Adds a line to the mark, while its name holds a regular file.
 void AddToMark(const fs::path& mark, const std::string& line) {
     if (mark.empty()) return;
     const int fd = ::open(mark.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
-    [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
+    if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
+    }
     ::close(fd);
+}
+
+// The most names a mark tries: PID@MACHINE, then PID-2@MACHINE, PID-3@MACHINE, ...
+constexpr int kMarkNames = 100;
+
+// The mark's name, numbered (from 2) where the first is held.
+fs::path MarkName(const fs::path& folder, int number) {
+    std::string writer = std::to_string(::getpid());
+    if (number > 1) writer += "-" + std::to_string(number);
+    return folder / (writer + "@" + platform::MachineCode() + kWritingExtension);
+}
+
+// What stands under a name instead of a regular file, to stand in a sentence.
+std::string NotRegularWords(mode_t mode) {
+    std::string words = platform::regular_file_detail::KindOf(mode);
+    words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    words.pop_back();
+    return words;
 }
 
 // Whether a mark may name file: a mark is a claim to check, so a start acts only on a file of the
@@ -149,11 +171,9 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
                      const FileIdentity& documentState, const s_Recovery* replaces) {
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
     if (data.empty()) return {};
-    fs::path mark =
-        data / kEntryFolder /
-        (std::to_string(::getpid()) + "@" + platform::MachineCode() + kWritingExtension);
+    const fs::path folder = data / kEntryFolder;
     std::error_code ec;
-    fs::create_directories(mark.parent_path(), ec);
+    fs::create_directories(folder, ec);
     std::string text = EntryLine(kDocumentKey, document);
     if (documentState.known)
         text += std::string(kDocumentStateKey) + "=" + IdentityText(documentState) + "\n";
@@ -168,7 +188,21 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
     }
     for (const fs::path& place : places)
         text += EntryLine(kFolderKey, place.parent_path()) + EntryLine(kPlaceKey, place);
-    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Made only where no name is: a link or a pipe under the name is neither written through nor
+    // waited on, but left as it is and said, and the mark takes a name of its own.
+    fs::path mark;
+    int fd = -1;
+    for (int number = 1; fd < 0 && number <= kMarkNames; ++number) {
+        mark = MarkName(folder, number);
+        fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    0600);
+        if (fd < 0 && errno != EEXIST) return {};
+        if (struct stat there{};
+            fd < 0 && ::lstat(mark.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+            Debug("The mark of a recovery write " + mark.string() + " could not be made (" +
+                  NotRegularWords(there.st_mode) +
+                  "); it is left as it is, and the mark takes a name of its own.");
+    }
     if (fd < 0) return {};
     const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(fd);

@@ -20,7 +20,9 @@ namespace app::recovery {
 // Names the document, the places and their folders for the next start while this process writes
 // into them, with the state of the document's file and the recovery that the write replaces;
 // the file's path, or empty when the listing folder cannot take it. Written without a temporary
-// file of its own: a line cut short names no folder.
+// file of its own: a line cut short names no folder. Made only where no name is: a link or a
+// pipe under its name (PID@MACHINE.recovery-writing) is left as it is and said in the debug file,
+// and the mark takes a name of its own (PID-2@MACHINE..., PID-3@MACHINE...).
 std::filesystem::path MarkWriting(const std::vector<std::filesystem::path>& places,
                                   const std::filesystem::path& document,
                                   const FileIdentity& documentState, const s_Recovery* replaces);

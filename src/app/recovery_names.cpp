@@ -95,6 +95,17 @@ bool IsRecoveryEchoName(const fs::path& file) {
     return IsRecoveryName(name + kDocumentExtension);
 }
 
+namespace {
+
+// The echo listing of a recovery's read is named by the program for itself: nothing but a
+// regular file under its name is written over (core/file_io.h).
+[[maybe_unused]] const bool g_echoNamesOwn =
+    (Cpp_FileIO::SetOwnListingNames(
+         [](const fs::path& listing) { return IsRecoveryEchoName(listing); }),
+     true);
+
+}  // namespace
+
 long RecoveryNumber(const fs::path& file) {
     std::string stem = file.filename().string();
     if (stem.ends_with(kDocumentExtension))

@@ -9,6 +9,7 @@
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "platform/ending_state.h"
+#include "platform/ending_streams.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -143,6 +144,9 @@ SignalEnding::SignalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shar
     platform::ResetEnding();
     platform::ResetSignalEnding();
     SetAsideRecoveryReserve();
+    // The streams that the ending writes its files through, made now: once it begins it opens
+    // none.
+    platform::MakeEndingStreams();
     handlerProcess = ::getpid();
     if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
     handlerTarget = signalHandOver.HandingEnd();

@@ -72,6 +72,32 @@ void ReportCannotOpen(const fs::path& path) {
             "data file is located in a directory you can write to.");
 }
 
+// The listings the program names for itself (SetOwnListingNames).
+std::atomic<bool (*)(const fs::path&)> g_ownListingNames{nullptr};
+
+// Whose name a listing is.
+Cpp_SafeOutputFile::e_Name NameOfListing(const fs::path& listing) {
+    const auto isOwn = g_ownListingNames.load();
+    return isOwn != nullptr && isOwn(listing) ? Cpp_SafeOutputFile::e_Name::Own
+                                              : Cpp_SafeOutputFile::e_Name::Users;
+}
+
+// A listing of the program's own name that was refused for what stands there: said in the debug
+// file, with where the listing goes instead.
+void SayListingNameRefused(const fs::path& listing, const std::string& why,
+                           const std::string& instead) {
+    struct stat there {};
+    if (NameOfListing(listing) != Cpp_SafeOutputFile::e_Name::Own ||
+        ::lstat(listing.c_str(), &there) != 0 || S_ISREG(there.st_mode))
+        return;
+    if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
+        std::fprintf(debug,
+                     "The echo listing %s could not be written (%s); it is left as it is%s.\n",
+                     listing.c_str(), why.c_str(), instead.c_str());
+        std::fflush(debug);
+    }
+}
+
 // Why a listing could not be opened or written.
 std::string FailureOf(const Cpp_SafeOutputFile& listing) {
     return listing.FailureReason().empty() ? "it could not be created" : listing.FailureReason();
@@ -129,8 +155,10 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     const fs::path path = ListingPathFor(s.inputFile, extension);
     s.listingPath = path;
     s.listingFailure.clear();
-    if (!s.listing.OpenScratch(path, s.inputFile)) {
+    if (!s.listing.OpenScratch(path, s.inputFile, Cpp_SafeOutputFile::e_Writer::Work,
+                               NameOfListing(path))) {
         s.listingFailure = FailureOf(s.listing);
+        SayListingNameRefused(path, s.listingFailure, "");
         ReportCannotOpen(path);
         return false;
     }
@@ -144,20 +172,30 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     const fs::path path = ListingPathFor(s.inputFile, extension);
     s.listingPath = path;
     s.listingFailure.clear();
-    if (s.listing.OpenScratch(path, s.inputFile)) return true;
+    constexpr auto kWork = Cpp_SafeOutputFile::e_Writer::Work;
+    if (s.listing.OpenScratch(path, s.inputFile, kWork, NameOfListing(path))) return true;
     const std::string failure = FailureOf(s.listing);
     std::error_code ec;
     const fs::path folder = ProgramDataFolder();
     fs::create_directories(folder, ec);
     const fs::path moved = folder / DataFolderNameFor(path);
-    if (!folder.empty() && s.listing.OpenScratch(moved, s.inputFile)) {
+    const bool opened =
+        !folder.empty() && s.listing.OpenScratch(moved, s.inputFile, kWork, NameOfListing(moved));
+    SayListingNameRefused(path, failure,
+                          opened ? ", and the listing goes to " + moved.string() : std::string());
+    if (opened) {
         s.listingPath = moved;
         s.listingMoved = true;
         return true;
     }
+    SayListingNameRefused(moved, FailureOf(s.listing), "");
     s.listingFailure = failure;
     ReportCannotOpen(path);
     return false;
+}
+
+void Cpp_FileIO::SetOwnListingNames(bool (*isOwn)(const fs::path& listing)) {
+    g_ownListingNames = isOwn;
 }
 
 bool Cpp_FileIO::OutputFileMoved() { return Files().listingMoved; }
@@ -412,12 +450,15 @@ bool Cpp_FileIO::OpenDebugFile() {
     };
     // Every instance with this data folder appends to the one file, so that the lines of
     // instances running together (an ending's among them) are all kept. Not blocking, and only a
-    // regular file: a named pipe would hold the start until a reader came.
+    // regular file under the name itself: a named pipe would hold the start until a reader came,
+    // and a symbolic link would have the lines appended to whatever file it names (the user's).
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return refuse(InASentence(platform::regular_file_detail::KindOf(status.st_mode)));
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno == ELOOP)
+        return refuse(InASentence(platform::regular_file_detail::KindOf(S_IFLNK)));
     if (fd < 0) return refuse(std::strerror(errno));
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const std::string reason =

@@ -43,6 +43,12 @@ public:
     // False, after OpenOutputFile's box naming the place beside the input, when neither place
     // takes it.
     static bool OpenOutputFileBesideOrInDataFolder(const std::string& extension);
+    // Which listings the program names for itself (the echo listing of a recovery's read, whose
+    // names the application knows), set once by the application: only a regular file under such
+    // a name is written over. A symbolic link or a named pipe there is left as it is and said in
+    // the debug file, and the listing goes where it goes when its folder cannot take it (the
+    // data folder, for OpenOutputFileBesideOrInDataFolder). Null: none.
+    static void SetOwnListingNames(bool (*isOwn)(const std::filesystem::path& listing));
     // Whether the listing open now (or last) is in the data folder instead of beside the input.
     static bool OutputFileMoved();
     static std::FILE* OutputFile();
@@ -91,10 +97,10 @@ public:
     // be locked within a moment (a lock refused, as on NFS without its lock service, or held) or
     // made, the lines go to the file as it is. False when the file cannot be opened for
     // appending (a file system that refuses appends, a name that is not a regular file: never
-    // waited on); DebugFileFailure then says so, as a sentence for stderr. A line the open file
-    // refuses (a full disk: ENOSPC; a mount that refuses appends: ESPIPE) is said on stderr by
-    // the stream itself, for the first refused line of the run only: "dravonet: the debug file
-    // PATH refused a line (REASON); its lines are not kept."
+    // waited on, and a symbolic link never followed); DebugFileFailure then says so, as a sentence
+    // for stderr. A line the open file refuses (a full disk: ENOSPC; a mount that refuses
+    // appends: ESPIPE) is said on stderr by the stream itself, for the first refused line of the
+    // run only: "dravonet: the debug file PATH refused a line (REASON); its lines are not kept."
     static bool OpenDebugFile();
     static void CloseDebugFile();
     static std::FILE* DebugOutputFile();

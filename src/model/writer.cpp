@@ -29,6 +29,8 @@
 #include "model/data_sets.h"
 #include "model/exception_report.h"
 #include "model/subsystem_registration.h"
+#include "platform/ending_state.h"
+#include "platform/ending_streams.h"
 #include "platform/services.h"
 #include "profile/material_properties.h"
 
@@ -105,6 +107,30 @@ bool CopyHeldText(std::FILE* held, std::FILE* file) {
     std::size_t n = 0;
     while ((n = ReadUninterrupted(held, chunk, sizeof chunk)) > 0) std::fwrite(chunk, 1, n, file);
     return !std::ferror(held);
+}
+
+// The size of what a writer puts into a file, measured through a stream made before any ending
+// (platform/ending_streams.h) that holds nothing: a recovery, written at an ending, opens no
+// stream of its own, so its blocks are measured first and then written where they go. Where none
+// of those streams is free before an ending, through a stream of its own. -1 when the writer
+// failed or no stream could be had.
+long MeasuredText(const std::function<bool(std::FILE*)>& writer) {
+    Cpp_Digest digest;
+    const int lent = platform::LendStream(
+        -1,
+        [](void* measured, const char* data, std::size_t size) {
+            static_cast<Cpp_Digest*>(measured)->Add(data, size);
+        },
+        &digest);
+    bool written = false;
+    if (lent >= 0) {
+        written = writer(platform::LentStream(lent)) && platform::FlushLentStream(lent) == 0;
+        platform::GiveBackStream(lent);
+    } else if (std::FILE* own = platform::EndingBegun() ? nullptr : OpenDigestFile(digest)) {
+        written = writer(own);
+        written = std::fclose(own) == 0 && written;
+    }
+    return written ? static_cast<long>(digest.Bytes()) : -1;
 }
 
 }  // namespace
@@ -215,13 +241,21 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, const s_BlockWrite& write, bool
                          static_cast<unsigned long long>(digest.Bytes()));
             continue;
         }
+        const auto writeStage2 = [&](std::FILE* to) {
+            return isMaterials ? dataSet.MaterialData().WriteInputDataFile(to, 2)
+                               : WriteBlock(kind.block, dataSet, to, 2, write);
+        };
+        if (write.writtenFor == e_WrittenFor::Recovery) {
+            const long size = MeasuredText(writeStage2);
+            if (size < 0) ok = false;
+            if (size <= 0 && !multiStage) continue;
+            if (!headerWritten) std::fputs("SECond stage input data\n", file);
+            headerWritten = true;
+            if (size > 0 && !writeStage2(file)) ok = false;
+            continue;
+        }
         long size = 0;
-        const Cpp_HeldText text = WrittenText(
-            [&](std::FILE* to) {
-                return isMaterials ? dataSet.MaterialData().WriteInputDataFile(to, 2)
-                                   : WriteBlock(kind.block, dataSet, to, 2, write);
-            },
-            size);
+        const Cpp_HeldText text = WrittenText(writeStage2, size);
         if (!text) ok = false;
         if (size == 0 && !multiStage) continue;
         if (!headerWritten) std::fputs("SECond stage input data\n", file);
@@ -271,18 +305,24 @@ namespace {
 // file taken as it is written, without reading it again. The bytes go straight to the
 // descriptor, through this stream's buffer alone (as big as a safe output file's); the stream
 // of the safe output file stays empty. Closed (its last bytes written) before that file is
-// committed.
+// committed. A recovery, written at an ending, borrows a stream made before any ending
+// (platform/ending_streams.h), with its small buffer: the ending opens and closes no stream, and
+// has little memory to take from.
 class Cpp_DigestingStream {
 public:
-    // A small buffer for a file written at an ending, which has little memory to take from.
-    Cpp_DigestingStream(int fd, bool small) : fd_(fd) {
+    Cpp_DigestingStream(int fd, bool atTheEnding) : fd_(fd) {
+        if (atTheEnding) {
+            lent_ = platform::LendStream(fd, Seen, this);
+            file_ = platform::LentStream(lent_);
+            // None of those free: a stream of its own, unless an ending began.
+            if (file_ != nullptr || platform::EndingBegun()) return;
+        }
         cookie_io_functions_t functions{};
         functions.write = Write;
         file_ = fopencookie(this, "w", functions);
         if (file_ == nullptr) return;
-        const std::size_t size = small ? kSmallBufferSize : kBufferSize;
-        buffer_ = std::make_unique_for_overwrite<char[]>(size);
-        std::setvbuf(file_, buffer_.get(), _IOFBF, size);
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
     }
     ~Cpp_DigestingStream() { Close(); }
     Cpp_DigestingStream(const Cpp_DigestingStream&) = delete;
@@ -292,7 +332,17 @@ public:
     // Writes what the stream holds; false when a write failed.
     bool Close() {
         if (file_ == nullptr) return false;
-        const bool closed = std::fclose(file_) == 0;
+        bool closed = true;
+        if (lent_ >= 0) {
+            if (const int error = platform::FlushLentStream(lent_); error != 0) {
+                closed = false;
+                if (error_ == 0) error_ = error > 0 ? error : EIO;
+            }
+            platform::GiveBackStream(lent_);
+            lent_ = -1;
+        } else {
+            closed = std::fclose(file_) == 0;
+        }
         file_ = nullptr;
         return closed && error_ == 0;
     }
@@ -302,7 +352,10 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t kSmallBufferSize = std::size_t{1} << 16;
+    // The bytes a lent stream wrote to the descriptor.
+    static void Seen(void* cookie, const char* data, std::size_t size) {
+        static_cast<Cpp_DigestingStream*>(cookie)->digest_.Add(data, size);
+    }
     static ssize_t Write(void* cookie, const char* data, std::size_t size) {
         auto* self = static_cast<Cpp_DigestingStream*>(cookie);
         for (std::size_t done = 0; done < size;) {
@@ -319,6 +372,7 @@ private:
     }
     int fd_;
     int error_ = 0;
+    int lent_ = -1;
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;
     Cpp_Digest digest_;
@@ -340,7 +394,7 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
         return (write.failure = out.FailureReason(), false);
     std::optional<Cpp_DigestingStream> digesting;
     if (write.digestBytes)
-        digesting.emplace(::fileno(out.File()), writtenFor == e_WrittenFor::Recovery);
+        digesting.emplace(out.Descriptor(), writtenFor == e_WrittenFor::Recovery);
     std::FILE* const file = digesting ? digesting->File() : out.File();
     if (file == nullptr || (write.prefix && !write.prefix(file)) ||
         !WriteInputFile(dataSet, blockWrite, false, file) || (digesting && !digesting->Close())) {

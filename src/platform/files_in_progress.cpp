@@ -168,6 +168,15 @@ bool IsLeftBehind(const std::string& writer, const fs::path& file, const std::st
     return IsStale(pid, file);
 }
 
+// Whether the entry is a temporary file left behind: a regular file (a writer makes no other
+// kind; a link or a pipe under such a name is left as it is) no longer written.
+bool IsLeftBehindFile(const fs::directory_entry& entry, const std::string& writer,
+                      const std::string& machine) {
+    std::error_code ec;
+    return entry.symlink_status(ec).type() == fs::file_type::regular && !ec &&
+           IsLeftBehind(writer, entry.path(), machine);
+}
+
 }  // namespace
 
 std::string TemporaryFileName(const std::string& name, long pid, int number) {
@@ -224,7 +233,7 @@ int RemoveStaleTemporaryFiles(const fs::path& file) {
             const std::string writer =
                 name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
             std::error_code removeError;
-            if (IsLeftBehind(writer, it->path(), machine) && fs::remove(it->path(), removeError))
+            if (IsLeftBehindFile(*it, writer, machine) && fs::remove(it->path(), removeError))
                 ++removed;
             break;
         }
@@ -246,7 +255,7 @@ int RemoveStaleTemporaryFilesIn(const fs::path& folder,
         const std::string inner = name.substr(1, name.size() - 1 - suffix.size());
         const std::size_t dot = inner.rfind('.');
         if (dot == std::string::npos || dot == 0) continue;
-        if (!of(inner.substr(0, dot)) || !IsLeftBehind(inner.substr(dot + 1), it->path(), machine))
+        if (!of(inner.substr(0, dot)) || !IsLeftBehindFile(*it, inner.substr(dot + 1), machine))
             continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;

@@ -36,7 +36,8 @@ std::string MachineCode();
 
 // Removes the temporary files of the file (the final target of a link) left by saves that were
 // killed: those of a process of this machine that has ended or runs another program, and those of
-// another machine or of the older form untouched for a day. Those of a save in progress stay.
+// another machine or of the older form untouched for a day. Those of a save in progress stay, and
+// so does anything but a regular file (a link or a pipe under such a name is left as it is).
 // Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
 

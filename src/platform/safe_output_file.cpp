@@ -1,7 +1,9 @@
 #include "platform/safe_output_file.h"
 
 #include "platform/ending_state.h"
+#include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
+#include "platform/regular_file.h"
 #include "platform/state_reset.h"
 
 #include <fcntl.h>
@@ -40,6 +42,15 @@ int Sync(int fd) {
     return errno == 0 ? EIO : errno;
 }
 
+// What stands under a name of the program's own instead of a regular file, to stand in a
+// sentence: "it is a symbolic link, not a regular file".
+std::string NotRegularWords(mode_t mode) {
+    std::string words = platform::regular_file_detail::KindOf(mode);
+    words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    words.pop_back();
+    return words;
+}
+
 }  // namespace
 
 Cpp_SafeOutputFile::~Cpp_SafeOutputFile() { Discard(); }
@@ -61,25 +72,42 @@ std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(const
     return std::nullopt;
 }
 
-bool Cpp_SafeOutputFile::Open(const fs::path& target, const fs::path& modeOf, e_Writer writer) {
-    return OpenFile(target, true, modeOf, writer);
+bool Cpp_SafeOutputFile::Open(const fs::path& target, const fs::path& modeOf, e_Writer writer,
+                              e_Name name) {
+    return OpenFile(target, true, modeOf, writer, name);
 }
 
 bool Cpp_SafeOutputFile::OpenScratch(const fs::path& target, const fs::path& modeOf,
-                                     e_Writer writer) {
-    return OpenFile(target, false, modeOf, writer);
+                                     e_Writer writer, e_Name name) {
+    return OpenFile(target, false, modeOf, writer, name);
 }
 
 bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const fs::path& modeOf,
-                                  e_Writer writer) {
+                                  e_Writer writer, e_Name whose) {
     Discard();
     reason_.clear();
+    // Nothing of the user's work is begun once the ending writes: its file could not be put in
+    // place, and its stream would be one more opened in the ending.
+    if (writer == e_Writer::Work && platform::EndingWritingTaken()) {
+        reason_ = "the program is ending";
+        return false;
+    }
     // Absolute, so that a change of the current folder while the file is open does not matter.
     std::error_code ec;
     fs::path target = fs::absolute(requested, ec);
     if (ec) target = requested;
-    const fs::path real = platform::FinalTarget(target, reason_);
-    if (real.empty()) return false;
+    // A name of the program's own is never followed: anything but a regular file there is left
+    // as it is.
+    fs::path real = target;
+    if (struct stat there{}; whose == e_Name::Own) {
+        if (::lstat(target.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
+            reason_ = NotRegularWords(there.st_mode);
+            return false;
+        }
+    } else {
+        real = platform::FinalTarget(target, reason_);
+        if (real.empty()) return false;
+    }
 
     struct stat old {};
     const bool replacing = ::lstat(real.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -98,9 +126,11 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     }
     platform::RemoveStaleTemporaryFiles(real);
     // Made before the temporary file: a buffer the memory cannot hold leaves no file behind.
-    // Not cleared: the stream writes every byte before it sends one.
+    // Not cleared: the stream writes every byte before it sends one. The ending's own files go
+    // through a stream made before the ending, with a buffer of its own.
     constexpr std::size_t kBufferSize = 1 << 20;
-    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    if (writer == e_Writer::Work && !buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     // In the table before the file is made, so that a clean-up in another thread never takes it
     // for one a killed save left; a full table leaves no file behind either.
     const int slot = platform::ClaimFileInProgress();
@@ -118,8 +148,10 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     for (int number = 1; fd < 0; ++number) {
         temp = folder / platform::TemporaryFileName(name, static_cast<long>(::getpid()), number);
         // A new file gets the usual mode; the mode of a file replaced is set below, before
-        // anything is written, so a private file's text is never readable by others.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+        // anything is written, so a private file's text is never readable by others. Made only
+        // where no name is: a link or a pipe under the name is neither followed nor waited on,
+        // and the next name is taken.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                     replacing ? 0600 : 0666 & ~withheld);
         if (fd < 0 && (errno != EEXIST || number >= 100)) {
             reason_ = SystemWords(errno);
@@ -127,6 +159,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
             return false;
         }
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (replacing) {
         // Owner and group only where the process may (the owner needs privilege, the group
         // membership); else the file becomes the user's.
@@ -140,15 +173,26 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     struct stat made {};
     ::fstat(fd, &made);
     platform::HoldFileInProgress(slot, platform::FileIdOf(made));
-    file_ = ::fdopen(fd, "w");
+    // The ending's own file goes through a stream made before the ending; a file of the work, or
+    // one where none of those is free before an ending (with the stream's own buffer), through
+    // one of its own.
+    const int lent = writer == e_Writer::Ending ? platform::LendStream(fd) : -1;
+    file_ = platform::LentStream(lent);
+    if (file_ == nullptr && (writer == e_Writer::Work || !platform::EndingBegun())) {
+        file_ = ::fdopen(fd, "w");
+        if (file_ == nullptr) reason_ = SystemWords(errno);
+        if (file_ != nullptr && buffer_) std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+    } else if (file_ == nullptr) {
+        reason_ = "no stream made before the ending is free";
+    }
     if (file_ == nullptr) {
-        reason_ = SystemWords(errno);
         ::close(fd);
         ::unlink(temp.c_str());
         platform::FreeFileInProgress(slot);
         return false;
     }
-    std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+    fd_ = fd;
+    lent_ = lent;
     // Discard removes the file from here on, should the memory run out below.
     temp_ = std::move(temp);
     tempId_ = platform::FileIdOf(made);
@@ -164,6 +208,11 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
 
 std::string Cpp_SafeOutputFile::WriteFailureReason() {
     if (file_ == nullptr || !std::ferror(file_)) return {};
+    // A lent stream keeps the reason of the first write it refused.
+    if (lent_ >= 0) {
+        const int error = platform::FlushLentStream(lent_);
+        return error > 0 ? SystemWords(error) : std::string();
+    }
     // The stream keeps only that a write failed, not why, and the errno of that moment is gone;
     // the text written since is still in its buffer and fails the same way.
     errno = 0;
@@ -208,7 +257,8 @@ int MakePlaceholder(const char* to, std::optional<platform::FileId>& made) {
         return 0;
     }
     if (errno == EEXIST) return EEXIST;
-    const int fd = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return errno;
     if (::fstat(fd, &placeholder) == 0) made = platform::FileIdOf(placeholder);
     ::close(fd);
@@ -284,19 +334,31 @@ bool Cpp_SafeOutputFile::RefusedAtTheEnding() {
 
 bool Cpp_SafeOutputFile::CloseStream(bool check) {
     errno = 0;
-    bool ok = !check || (std::fflush(file_) == 0 && !std::ferror(file_));
-    if (!ok) reason_ = errno ? SystemWords(errno) : "the text could not be written";
+    bool ok = true;
+    if (check && lent_ >= 0) {
+        if (const int error = platform::FlushLentStream(lent_); error != 0) {
+            reason_ = error > 0 ? SystemWords(error) : "the text could not be written";
+            ok = false;
+        }
+    } else if (check) {
+        ok = std::fflush(file_) == 0 && !std::ferror(file_);
+        if (!ok) reason_ = errno ? SystemWords(errno) : "the text could not be written";
+    }
     // On the disk before it takes the target's place: a power cut never leaves a short file.
-    if (const int error = ok && check && durable_ ? Sync(::fileno(file_)) : 0; error != 0) {
+    if (const int error = ok && check && durable_ ? Sync(fd_) : 0; error != 0) {
         reason_ = SystemWords(error);
         ok = false;
     }
     errno = 0;
-    if (std::fclose(file_) != 0 && ok && check) {
+    // A lent stream is given back, never closed: only its descriptor is.
+    if (lent_ >= 0) platform::GiveBackStream(lent_);
+    if ((lent_ >= 0 ? ::close(fd_) : std::fclose(file_)) != 0 && ok && check) {
         reason_ = errno ? SystemWords(errno) : "the file could not be closed";
         ok = false;
     }
     file_ = nullptr;
+    fd_ = -1;
+    lent_ = -1;
     return ok;
 }
 
@@ -422,10 +484,15 @@ void Cpp_SafeOutputFile::Discard() {
     // copy (fclose would), nor removes the file, nor frees the slot (which a child that shares the
     // memory would free for the parent); it only forgets the file.
     const bool made = owner_ == static_cast<long>(::getpid());
-    if (file_ != nullptr) {
-        if (made) std::fclose(file_);
-        file_ = nullptr;
+    if (file_ != nullptr && made && lent_ >= 0) {
+        platform::GiveBackStream(lent_);
+        ::close(fd_);
+    } else if (file_ != nullptr && made) {
+        std::fclose(file_);
     }
+    file_ = nullptr;
+    fd_ = -1;
+    lent_ = -1;
     if (!temp_.empty()) {
         if (made) ::unlink(temp_.c_str());
         temp_.clear();

@@ -25,6 +25,14 @@
 // Discard (or destructor) only forgets the file, leaving it and its text to the parent. A process
 // writes at most 256 files at once; one more is refused at Open ("Too many open files") and
 // leaves nothing behind.
+//
+// A file that the program names for itself (a listing, the echo listing of a recovery's read) is
+// opened with e_Name::Own: what stands under its name is never followed nor replaced unless it is
+// a regular file. A symbolic link there (to a file of the user's, say) or a named pipe is left as
+// it is, and Open refuses the target, saying what it is ("it is a symbolic link, not a regular
+// file"), so that the caller writes to its next place. The temporary files are made only where no
+// name is, never through a link nor waiting on a pipe; a link or a pipe under a temporary file's
+// name is left as it is, and the file takes a name of its own.
 
 #include "platform/file_identity.h"
 
@@ -48,23 +56,34 @@ public:
     // an ending writes its recovery file (platform/ending_state.h: a save interrupted by the
     // ending never goes on to write what the user did not ask for), or the ending itself (the
     // recovery file, its listing, the settings that may list it). From the moment the ending's
-    // writing is taken, a commit of a Work file fails ("the program is ending"): its temporary
-    // file is removed and the target is untouched. An Ending file is never refused.
+    // writing is taken, a Work file is refused at Open and a commit of one opened before fails
+    // ("the program is ending"): its temporary file is removed and the target is untouched. An
+    // Ending file is never refused for that, and is written through a stream made before any
+    // ending (platform/ending_streams.h): once an ending begins, its writing opens and closes no
+    // stream of the C library, whose list lock a fork() in another thread may hold.
     enum class e_Writer { Work, Ending };
+    // Whose name the target is: the user's (a document, a file the user named: a symbolic link
+    // there is followed to its final target, which the text replaces) or the program's own (a
+    // listing: nothing but a regular file under the name is written over; see above).
+    enum class e_Name { Users, Own };
 
-    // Opens a temporary file next to the target (the final target of a link); false when the
-    // target may not be written or the temporary file cannot be created. A file written from a
-    // document's contents names the document as modeOf: it is no more open than the document
-    // (a new file gets the document's read and write bits less the umask, a file replaced loses
-    // the bits the document lacks).
+    // Opens a temporary file next to the target (the final target of a link; for a name of the
+    // program's own, the name itself); false when the target may not be written (or, for a name
+    // of the program's own, holds anything but a regular file) or the temporary file cannot be
+    // created. A file written from a document's contents names the document as modeOf: it is no
+    // more open than the document (a new file gets the document's read and write bits less the
+    // umask, a file replaced loses the bits the document lacks).
     bool Open(const std::filesystem::path& target, const std::filesystem::path& modeOf = {},
-              e_Writer writer = e_Writer::Work);
+              e_Writer writer = e_Writer::Work, e_Name name = e_Name::Users);
     // The same for a file the program makes again at will (a listing, an error log): not
     // durable, Commit leaves the flush to the system, so a power cut may lose it but never
     // leaves it half written in place.
     bool OpenScratch(const std::filesystem::path& target, const std::filesystem::path& modeOf = {},
-                     e_Writer writer = e_Writer::Work);
+                     e_Writer writer = e_Writer::Work, e_Name name = e_Name::Users);
     std::FILE* File() const { return file_; }
+    // The descriptor of the temporary file (-1 while none is open), for a writer that sends the
+    // text through a stream of its own: File() then stays empty.
+    int Descriptor() const { return file_ != nullptr ? fd_ : -1; }
     bool IsOpen() const { return file_ != nullptr; }
     // The path asked for, made absolute.
     const std::filesystem::path& Target() const { return target_; }
@@ -136,7 +155,7 @@ private:
     using NewName = std::function<std::filesystem::path(int)>;
 
     bool OpenFile(const std::filesystem::path& target, bool durable,
-                  const std::filesystem::path& modeOf, e_Writer writer);
+                  const std::filesystem::path& modeOf, e_Writer writer, e_Name name);
     // Commit (no newName), CommitAsNew (no file held) and CommitOver.
     bool Finish(const NewName* newName, const s_FileState* held);
     // Whether the file may no longer be put in place, the writing of an ending taken (the reason
@@ -160,6 +179,10 @@ private:
 
     std::string reason_;
     std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    // The number of the stream lent for an Ending file (platform/ending_streams.h); -1 for one of
+    // its own.
+    int lent_ = -1;
     std::filesystem::path requested_;
     std::filesystem::path target_;
     std::filesystem::path final_;

@@ -208,9 +208,11 @@ TEST_F(DebugFileTest, AReadOnlyFilePastItsBoundIsMovedAside) {
 }
 
 // Regression: a debug.out that was a named pipe held the start in open() for good, and on a file
-// system that refuses appends (smbnetfs) the file stayed empty and nothing said so. Neither is
-// opened, the start goes on at once, and what is said says why.
+// system that refuses appends (smbnetfs) the file stayed empty and nothing said so; one that was a
+// symbolic link had the lines appended to the file it named, a file of the user's. None is
+// opened, the start goes on at once, what is said says why, and the user's file stays as it was.
 TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) {
+    const fs::path users = dir_.Path() / "users-own.txt";
     const struct {
         const char* name;
         void (*make)(const fs::path& file, testsupport::InterposedFileCalls& calls);
@@ -226,16 +228,29 @@ TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) 
              ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
          },
          "it is a named pipe (FIFO), not a regular file"},
+        {"symbolic link to a file of the user's",
+         [](const fs::path& file, testsupport::InterposedFileCalls&) {
+             fs::create_symlink(file.parent_path().parent_path() / "users-own.txt", file);
+         },
+         "it is a symbolic link, not a regular file"},
+        {"symbolic link to no file yet",
+         [](const fs::path& file, testsupport::InterposedFileCalls&) {
+             fs::create_symlink(file.parent_path().parent_path() / "nothing-yet.txt", file);
+         },
+         "it is a symbolic link, not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(File());
+        testsupport::WriteFile(users, "The user's own line.\n");
         testsupport::InterposedFileCalls calls;
         c.make(File(), calls);
         EXPECT_EQ(InAChildWithin(30, StartAndWriteALine),
                   "not opened: the debug file " + File().string() +
                       " could not be opened for appending (" + c.reason +
                       "); its lines are not kept.");
+        EXPECT_EQ(testsupport::ReadFile(users), "The user's own line.\n");
+        EXPECT_FALSE(fs::exists(dir_.Path() / "nothing-yet.txt"));
     }
 }
 

@@ -4,10 +4,12 @@
 // place at an ending.
 
 #include "platform/ending_state.h"
+#include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
 #include "platform/safe_output_file.h"
 #include "support/interposed_file_calls.h"
 #include "support/run_as_user.h"
+#include "support/stream_list_hold.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -483,6 +485,155 @@ TEST(SafeOutputFile, AFileOfTheWorkIsNotPutInPlaceOnceTheEndingWrites) {
             EXPECT_EQ(NamesAndTexts(dir.Path()), expected);
         }
     }
+}
+
+// Regression: a listing, whose name the program makes for itself, was written through a symbolic
+// link under its name over the file the link named (the user's document), and over a named pipe
+// there. A name of the program's own (e_Name::Own) is written over only where it holds a regular
+// file or nothing: a link (to a file of the user's, or to none) or a pipe is refused at Open,
+// saying what it is, and left as it is with the file it names; nothing else is left behind.
+TEST(SafeOutputFile, ANameOfTheProgramsOwnIsWrittenOnlyOverARegularFile) {
+    using Name = Cpp_SafeOutputFile::e_Name;
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& target);
+        const char* refused;  // why; null: written
+    } cases[] = {
+        {"nothing there", [](const fs::path&) {}, nullptr},
+        {"a regular file", [](const fs::path& target) { WriteFile(target, "old\n"); }, nullptr},
+        {"a link to a file of the user's",
+         [](const fs::path& target) { fs::create_symlink("users.txt", target); },
+         "it is a symbolic link, not a regular file"},
+        {"a link to no file yet",
+         [](const fs::path& target) { fs::create_symlink("nothing-yet.txt", target); },
+         "it is a symbolic link, not a regular file"},
+        {"a named pipe",
+         [](const fs::path& target) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); },
+         "it is a named pipe (FIFO), not a regular file"},
+    };
+    for (const auto& c : cases) {
+        for (const bool scratch : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (scratch ? ", scratch" : ", durable"));
+            testsupport::TempDir dir;
+            WriteFile(dir.Path() / "users.txt", "the user's own\n");
+            const fs::path target = dir.Path() / "listing.txt";
+            c.make(target);
+            Cpp_SafeOutputFile out;
+            const bool opened =
+                scratch ? out.OpenScratch(target, {}, Cpp_SafeOutputFile::e_Writer::Work, Name::Own)
+                        : out.Open(target, {}, Cpp_SafeOutputFile::e_Writer::Ending, Name::Own);
+            if (c.refused == nullptr) {
+                ASSERT_TRUE(opened) << out.FailureReason();
+                std::fputs("the listing\n", out.File());
+                ASSERT_TRUE(out.Commit()) << out.FailureReason();
+                EXPECT_EQ(NamesAndTexts(dir.Path()), (Texts{{"listing.txt", "the listing\n"},
+                                                            {"users.txt", "the user's own\n"}}));
+                continue;
+            }
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(out.FailureReason(), c.refused);
+            EXPECT_TRUE(fs::is_symlink(target) || fs::is_fifo(target));
+            EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"listing.txt", "users.txt"}));
+            EXPECT_EQ(ReadFile(dir.Path() / "users.txt"), "the user's own\n");
+        }
+    }
+}
+
+// Regression: a symbolic link or a named pipe under the name of a temporary file of this process
+// (or of one that has ended) was taken for a file a killed save left and removed. Only regular
+// files are leftovers: a link or a pipe there is left as it is (with the file a link names), and
+// the text takes a temporary name of its own and is put in place, for a document and for a name
+// of the program's own alike.
+TEST(SafeOutputFile, ALinkOrAPipeUnderATemporaryFilesNameIsLeftAsItIs) {
+    using Name = Cpp_SafeOutputFile::e_Name;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const struct {
+        const char* name;
+        bool pipe;
+        long writer;
+    } cases[] = {
+        {"a link, of this process", false, static_cast<long>(getpid())},
+        {"a pipe, of this process", true, static_cast<long>(getpid())},
+        {"a link, of one that has ended", false, static_cast<long>(ended)},
+        {"a pipe, of one that has ended", true, static_cast<long>(ended)},
+    };
+    for (const auto& c : cases) {
+        for (const Name whose : {Name::Users, Name::Own}) {
+            SCOPED_TRACE(std::string(c.name) + (whose == Name::Own ? ", own name" : ", document"));
+            testsupport::TempDir dir;
+            WriteFile(dir.Path() / "users.txt", "the user's own\n");
+            const std::string left = Temp("a.txt", c.writer);
+            if (c.pipe)
+                ASSERT_EQ(::mkfifo((dir.Path() / left).c_str(), 0600), 0);
+            else
+                fs::create_symlink("users.txt", dir.Path() / left);
+            Cpp_SafeOutputFile out;
+            ASSERT_TRUE(
+                out.Open(dir.Path() / "a.txt", {}, Cpp_SafeOutputFile::e_Writer::Work, whose))
+                << out.FailureReason();
+            std::fputs("the text\n", out.File());
+            ASSERT_TRUE(out.Commit()) << out.FailureReason();
+            EXPECT_EQ(platform::RemoveStaleTemporaryFiles(dir.Path() / "a.txt"), 0);
+            std::vector<std::string> names = {"a.txt", left, "users.txt"};
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(Names(dir.Path()), names);
+            EXPECT_EQ(ReadFile(dir.Path() / "a.txt"), "the text\n");
+            EXPECT_EQ(ReadFile(dir.Path() / "users.txt"), "the user's own\n");
+            EXPECT_TRUE(c.pipe ? fs::is_fifo(dir.Path() / left)
+                               : fs::is_symlink(dir.Path() / left));
+        }
+    }
+}
+
+// Regression: a fatal signal that landed in a library thread inside fork(), which holds the C
+// library's list of streams across the system call, left the ending's fdopen of the recovery file
+// waiting for that list, and the changes were lost. The ending's own files (Ending) are written,
+// put in place and written again under a new name through streams made before (as the program
+// makes them as it starts) without waiting for the list; and once the ending writes, a file of
+// the user's work is refused at Open, opening no stream and leaving nothing behind.
+TEST(SafeOutputFile, TheEndingsFilesOpenNoStreamAndTheWorksAreRefusedOnceItWrites) {
+    using Writer = Cpp_SafeOutputFile::e_Writer;
+    ASSERT_TRUE(platform::MakeEndingStreams());
+    testsupport::TempDir dir;
+    WriteFile(dir.Path() / "listing.txt", "old\n");
+    bool written = false;
+    bool writtenAsNew = false;
+    bool workOpened = true;
+    std::string workRefused;
+    std::string asNew;
+    {
+        testsupport::StreamListHold hold;
+        for (const bool endingWrites : {false, true}) {
+            std::optional<EndingWritingTakenForTheTest> ending;
+            if (endingWrites) ending.emplace();
+            Cpp_SafeOutputFile out;
+            if (!out.Open(dir.Path() / "listing.txt", {}, Writer::Ending)) break;
+            std::fputs(endingWrites ? "written at the ending\n" : "written before\n", out.File());
+            if (!endingWrites) {
+                written = out.Commit();
+                continue;
+            }
+            writtenAsNew = out.CommitAsNew(
+                [&](int n) { return dir.Path() / ("listing-" + std::to_string(n) + ".txt"); });
+            asNew = out.Committed().filename().string();
+            Cpp_SafeOutputFile work;
+            workOpened = work.Open(dir.Path() / "document.txt", {}, Writer::Work);
+            workRefused = work.FailureReason();
+        }
+        hold.Release();
+        EXPECT_FALSE(hold.Waited()) << "the writes waited for the list of streams";
+    }
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(writtenAsNew);
+    EXPECT_EQ(asNew, "listing-2.txt");
+    EXPECT_FALSE(workOpened);
+    EXPECT_EQ(workRefused, "the program is ending");
+    EXPECT_EQ(NamesAndTexts(dir.Path()), (std::vector<std::pair<std::string, std::string>>{
+                                             {"listing-2.txt", "written at the ending\n"},
+                                             {"listing.txt", "written before\n"}}));
 }
 
 // A file held by this run is replaced by the text in one step while the target still is that
