@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
+#include "model/writer.h"
 #include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
 #include "platform/user_folders.h"
@@ -271,8 +272,14 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
             return NumberedRecoveryName(place, n);
         };
         if (!WriteRecoveryProblemFile(place, newName, written, document,
-                                      place == wanted ? held : std::nullopt, notePlacing))
+                                      place == wanted ? held : std::nullopt, notePlacing)) {
             tried += (tried.empty() ? "" : ", ") + place.string();
+            // Something other than a file under the name (a link, a pipe) is left as it is.
+            if (const std::string why = LastWriteFailureReason();
+                why.ends_with("not a regular file"))
+                Debug("The recovery file " + place.string() + " was not written there (" + why +
+                      "); what is there is left as it is.");
+        }
     }
     // The mark stays until the file is listed: a run ended before that (a SIGKILL after the
     // grace of a logout) leaves the next start to list it.

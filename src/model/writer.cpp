@@ -389,8 +389,12 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     // put in place once an ending writes its recovery.
     const auto writer = writtenFor == e_WrittenFor::Recovery ? Cpp_SafeOutputFile::e_Writer::Ending
                                                              : Cpp_SafeOutputFile::e_Writer::Work;
+    // A recovery's name is the program's own: a link or a pipe there is left as it is, and the
+    // recovery goes to its next place.
+    const auto name = writtenFor == e_WrittenFor::Recovery ? Cpp_SafeOutputFile::e_Name::Own
+                                                           : Cpp_SafeOutputFile::e_Name::Users;
     Cpp_SafeOutputFile out;
-    if (!out.Open(write.target, write.modeOf, writer))
+    if (!out.Open(write.target, write.modeOf, writer, name))
         return (write.failure = out.FailureReason(), false);
     std::optional<Cpp_DigestingStream> digesting;
     if (write.digestBytes)

@@ -1,5 +1,6 @@
-// The names that an ending and a start make for themselves (a recovery write's mark, a listing,
-// the temporary file of a write in progress, the echo listing of a recovery's read): a symbolic
+// The names that an ending and a start make for themselves (a recovery file, a recovery write's
+// mark, a listing, the temporary file of a write in progress, the echo listing of a recovery's
+// read): a symbolic
 // link or a named pipe found under one is left as it is, with the file it names, never written
 // through nor waited on; it is said once in the debug file, and the write goes to its next place.
 
@@ -45,12 +46,13 @@ std::size_t TimesSaid(const std::string& said, const std::string& text) {
 }
 
 // The name under which something stands in a case.
-enum class e_OwnName { Mark, Listing, InProgress, EchoListing };
+enum class e_OwnName { Recovery, Mark, Listing, InProgress, EchoListing };
 
 // Regression: the names the program makes for itself were opened through whatever stood there. A
 // link under a recovery write's mark had the ending write the mark over the file it named, and
-// removed it; a named pipe there held the ending in open() for good, so that no recovery was
-// written and a logout's kill lost the changes; a link under a listing's name had the listing
+// removed it; a link under the recovery file's name had its text written in the folder of the
+// file the link named; a named pipe there held the ending in open() for good, so that no recovery
+// was written and a logout's kill lost the changes; a link under a listing's name had the listing
 // written over the user's file, and a pipe there was replaced; a link or a pipe under the name
 // of the recovery's temporary file was removed; and a link under the name of the echo listing of
 // a recovery's read had the acceptance of the recovery write the listing over the user's
@@ -69,9 +71,8 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
         const char* name;
         e_OwnName where;
     } names[] = {
-        {"mark", e_OwnName::Mark},
-        {"listing", e_OwnName::Listing},
-        {"in-progress", e_OwnName::InProgress},
+        {"recovery", e_OwnName::Recovery},        {"mark", e_OwnName::Mark},
+        {"listing", e_OwnName::Listing},          {"in-progress", e_OwnName::InProgress},
         {"echo-listing", e_OwnName::EchoListing},
     };
     for (const auto& n : names) {
@@ -80,7 +81,7 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
             SCOPED_TRACE(name);
             const fs::path document = work.Path() / (name + ".preinput-kliven");
             const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
-            const std::string entry =
+            std::string entry =
                 app::recovery::Code(file.lexically_normal().string()) + ".recovery-entry";
             fs::remove_all(Data() / "recovery");
             fs::remove_all(runtime.Path() / "dravonet");
@@ -89,6 +90,7 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
             MakeChangedProblem(frame, document);
             fs::path at;
             switch (n.where) {
+            case e_OwnName::Recovery: at = file; break;
             case e_OwnName::Mark:
                 at = Data() / "recovery" /
                      (std::to_string(::getpid()) + "@" + platform::MachineCode() +
@@ -143,13 +145,21 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
                 EXPECT_TRUE(fs::is_fifo(fs::symlink_status(at)));
             else
                 EXPECT_TRUE(fs::is_symlink(at) && fs::read_symlink(at) == users);
-            EXPECT_EQ(written, file);
-            EXPECT_EQ(testsupport::ReadFile(file).find(usersText), std::string::npos);
+            // A recovery's own name held, it goes to the data folder.
+            if (n.where == e_OwnName::Recovery) {
+                EXPECT_EQ(written.parent_path(), Data());
+                entry =
+                    app::recovery::Code(written.lexically_normal().string()) + ".recovery-entry";
+            } else {
+                EXPECT_EQ(written, file);
+            }
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(written)));
+            EXPECT_EQ(testsupport::ReadFile(written).find(usersText), std::string::npos);
             const fs::path listing =
                 (n.where == e_OwnName::Listing ? runtime.Path() / "dravonet" : Data()) /
                 "recovery" / entry;
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(listing)));
-            EXPECT_NE(testsupport::ReadFile(listing).find("File=" + file.string() + "\n"),
+            EXPECT_NE(testsupport::ReadFile(listing).find("File=" + written.string() + "\n"),
                       std::string::npos);
             // No mark is left but what stood there.
             for (const auto& left : fs::directory_iterator(Data() / "recovery"))
@@ -161,6 +171,10 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
                                            : "it is a symbolic link, not a regular file";
             std::string line;
             switch (n.where) {
+            case e_OwnName::Recovery:
+                line = "The recovery file " + at.string() + " was not written there (" + words +
+                       "); what is there is left as it is.\n";
+                break;
             case e_OwnName::Mark:
                 line = "The mark of a recovery write " + at.string() + " could not be made (" +
                        words + "); it is left as it is, and the mark takes a name of its own.\n";
@@ -185,6 +199,7 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
                 EXPECT_EQ(TimesSaid(said, line), 1u) << said;
             }
             EXPECT_EQ(TimesSaid(said, "The recovery listing " + at.string()) +
+                          TimesSaid(said, "The recovery file " + at.string() + " was not") +
                           TimesSaid(said, "The echo listing " + at.string()) +
                           TimesSaid(said, "The mark of a recovery write " + at.string()),
                       line.empty() ? 0u : 1u)
