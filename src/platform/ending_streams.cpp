@@ -109,4 +109,10 @@ void GiveBackStream(int lent) {
     stream.state.store(0);
 }
 
+namespace {
+// Made as the program is loaded, before anything can begin an ending: a program that never sets
+// up its ending handlers (a test of a writer alone) has them too.
+[[maybe_unused]] const bool g_madeAtLoad = MakeEndingStreams();
+}  // namespace
+
 }  // namespace platform
