@@ -221,7 +221,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     const bool backToAccepted =
         run != nullptr && !run->accepted.file.empty() && run->accepted.document == document;
     const fs::path wanted = backToAccepted ? run->accepted.file : RecoveryFileFor(document);
-    const std::optional<Cpp_SafeOutputFile::s_FileState> held =
+    const std::optional<FileIdentity> held =
         backToAccepted ? run->claims.StillHeld(run->accepted.file) : std::nullopt;
     // Where it may go, in turn: its place (beside the document), the data folder, the last
     // private folders.
@@ -245,8 +245,8 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     // Each file about to take its name is noted in the mark first, so that a start after a run
     // killed before it noted the name tells that file from any other under the names.
     FileIdentity placed;
-    const std::function<void(const Cpp_SafeOutputFile::s_FileState&)> notePlacing =
-        [&mark, &placed](const Cpp_SafeOutputFile::s_FileState& state) {
+    const std::function<void(const FileIdentity&)> notePlacing =
+        [&mark, &placed](const FileIdentity& state) {
             placed = state;
             MarkPlacing(mark, placed);
         };

@@ -80,10 +80,10 @@ struct s_FileWrite {
     std::string failure{};
     // With newName: the target is a file this run holds, in this state; the text takes its place
     // while the target still is that very file in that state, and a new name otherwise.
-    std::optional<Cpp_SafeOutputFile::s_FileState> held{};
+    std::optional<FileIdentity> held{};
     // When given, told the state of the file written just before it takes its name
     // (Cpp_SafeOutputFile::BeforePlacing), with the digest of its bytes where digestBytes.
-    std::function<void(const Cpp_SafeOutputFile::s_FileState&)> beforePlacing{};
+    std::function<void(const FileIdentity&)> beforePlacing{};
     // With digestBytes, bytes receives the digest of the bytes written (a Cpp_Digest of them as
     // one run), taken as they go to the file, once it is in place.
     bool digestBytes = false;

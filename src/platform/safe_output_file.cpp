@@ -62,12 +62,12 @@ void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
         SyncFunction() = [](int fd) { return ::fsync(fd); };
 }
 
-std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(int fd) {
+std::optional<FileIdentity> Cpp_SafeOutputFile::StateOf(int fd) {
     if (FileIdentity state = IdentityOfDescriptor(fd); state.known) return state;
     return std::nullopt;
 }
 
-std::optional<Cpp_SafeOutputFile::s_FileState> Cpp_SafeOutputFile::StateOf(const fs::path& file) {
+std::optional<FileIdentity> Cpp_SafeOutputFile::StateOf(const fs::path& file) {
     if (FileIdentity state = IdentityOfName(file, e_Links::Name); state.known) return state;
     return std::nullopt;
 }
@@ -311,8 +311,7 @@ int ExchangeFiles(const fs::path& a, const fs::path& b) {
 
 // Whether a file is the one held, its change time aside: a rename, which an exchange is, changes
 // that on most file systems.
-bool IsHeldFile(const std::optional<Cpp_SafeOutputFile::s_FileState>& file,
-                const Cpp_SafeOutputFile::s_FileState& held) {
+bool IsHeldFile(const std::optional<FileIdentity>& file, const FileIdentity& held) {
     return file && Cpp_SafeOutputFile::SameFile(*file, held);
 }
 
@@ -322,7 +321,7 @@ bool Cpp_SafeOutputFile::Commit() { return Finish(nullptr, nullptr); }
 
 bool Cpp_SafeOutputFile::CommitAsNew(const NewName& newName) { return Finish(&newName, nullptr); }
 
-bool Cpp_SafeOutputFile::CommitOver(const s_FileState& held, const NewName& newName) {
+bool Cpp_SafeOutputFile::CommitOver(const FileIdentity& held, const NewName& newName) {
     return Finish(&newName, &held);
 }
 
@@ -383,10 +382,10 @@ bool Cpp_SafeOutputFile::TakeFirstFree(const NewName& newName, int number, fs::p
     }
 }
 
-bool Cpp_SafeOutputFile::TakeHeldPlace(const s_FileState& held, const NewName& newName,
+bool Cpp_SafeOutputFile::TakeHeldPlace(const FileIdentity& held, const NewName& newName,
                                        fs::path& taken) {
     taken = requested_;
-    const std::optional<s_FileState> there = StateOf(target_);
+    const std::optional<FileIdentity> there = StateOf(target_);
     // Nothing there: the name is free to take, as for a new file.
     if (!there) return TakeFirstFree(newName, 2, target_, taken);
     if (IsHeldFile(there, held) && ExchangeFiles(temp_, target_) == 0) {
@@ -439,7 +438,7 @@ bool Cpp_SafeOutputFile::SyncFolder() {
     return true;
 }
 
-bool Cpp_SafeOutputFile::Finish(const NewName* newName, const s_FileState* held) {
+bool Cpp_SafeOutputFile::Finish(const NewName* newName, const FileIdentity* held) {
     committed_.clear();
     if (file_ == nullptr) {
         if (reason_.empty()) reason_ = "the file is not open";
@@ -454,7 +453,7 @@ bool Cpp_SafeOutputFile::Finish(const NewName* newName, const s_FileState* held)
     bool ok = !RefusedAtTheEnding();
     ok = CloseStream(ok) && ok && !RefusedAtTheEnding();
     if (ok && beforePlacing_)
-        if (std::optional<s_FileState> state = StateOf(temp_)) {
+        if (std::optional<FileIdentity> state = StateOf(temp_)) {
             state->bytes = bytes_;
             beforePlacing_(*state);
         }

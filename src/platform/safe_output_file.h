@@ -102,17 +102,18 @@ public:
     // left under one name only, even where the system answered that the name was taken although
     // the call took it (a reply lost on NFS). Where none is free, the reason is "File exists".
     bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
-    // What a file on disk is (platform/file_identity.h). A file put in its place has another
-    // device or inode, one written in place another size or modification time; SameFile tells
-    // whether two states are of the very same file by those hints (not the change time: a rename
-    // changes it, and the attribute cache of a FUSE mount can show an older one for a second).
+    // What a file on disk is: its FileIdentity (platform/file_identity.h). A file put in its
+    // place has another device or inode, one written in place another size or modification time;
+    // SameFile tells whether two states are of the very same file by those hints (not the change
+    // time: a rename changes it, and the attribute cache of a FUSE mount can show an older one for
+    // a second).
     using s_FileState = FileIdentity;
-    static bool SameFile(const s_FileState& a, const s_FileState& b) { return SameHints(a, b); }
+    static bool SameFile(const FileIdentity& a, const FileIdentity& b) { return SameHints(a, b); }
     // Called with the state of the file written, once its text is on the disk and just before it
     // takes its name (a rename keeps that state), with the digest of its bytes when NoteBytes was
     // told it, so that a caller can note which file it puts in place: a later start then tells it
     // from any other under the name, by its bytes where its device, inode or time changed.
-    void BeforePlacing(std::function<void(const s_FileState&)> note) {
+    void BeforePlacing(std::function<void(const FileIdentity&)> note) {
         beforePlacing_ = std::move(note);
     }
     // The digest of the bytes written into the file (taken as they went to it), for the state
@@ -120,8 +121,8 @@ public:
     void NoteBytes(std::optional<std::uint64_t> bytes) { bytes_ = bytes; }
     // The state of an open file, and of the file a path names (not following a last link);
     // nothing when it cannot be looked at.
-    static std::optional<s_FileState> StateOf(int fd);
-    static std::optional<s_FileState> StateOf(const std::filesystem::path& file);
+    static std::optional<FileIdentity> StateOf(int fd);
+    static std::optional<FileIdentity> StateOf(const std::filesystem::path& file);
     // The same as CommitAsNew, but where the target still is the file held (the very file, in the
     // state it had when it was taken: one this run holds open), the text takes its place
     // atomically instead, by an exchange of the two files after which the file held is removed.
@@ -130,7 +131,7 @@ public:
     // newName(2), newName(3), ...; a target that is missing is taken as CommitAsNew would. Should
     // another writer put a file there between the look and the exchange, the exchange is undone:
     // that file stays and the text takes a new name. Committed() says which name the text took.
-    bool CommitOver(const s_FileState& held,
+    bool CommitOver(const FileIdentity& held,
                     const std::function<std::filesystem::path(int)>& newName);
     // The name the text took at the last Commit, CommitAsNew or CommitOver that succeeded: the
     // target as asked for, or the new name taken.
@@ -157,7 +158,7 @@ private:
     bool OpenFile(const std::filesystem::path& target, bool durable,
                   const std::filesystem::path& modeOf, e_Writer writer, e_Name name);
     // Commit (no newName), CommitAsNew (no file held) and CommitOver.
-    bool Finish(const NewName* newName, const s_FileState* held);
+    bool Finish(const NewName* newName, const FileIdentity* held);
     // Whether the file may no longer be put in place, the writing of an ending taken (the reason
     // says so).
     bool RefusedAtTheEnding();
@@ -168,7 +169,7 @@ private:
     // newName(number + 1), ... up to the first empty one; taken becomes the name as asked for.
     bool TakeFirstFree(const NewName& newName, int number, std::filesystem::path name,
                        std::filesystem::path& taken);
-    bool TakeHeldPlace(const s_FileState& held, const NewName& newName,
+    bool TakeHeldPlace(const FileIdentity& held, const NewName& newName,
                        std::filesystem::path& taken);
     // After an exchange that could not be undone: the text stays at the target, and the file
     // that another writer had put there, now at the temporary name, goes to the first numbered
@@ -198,6 +199,6 @@ private:
     // The stream's buffer: big enough that a listing or document of many megabytes goes to the
     // system in few writes.
     std::unique_ptr<char[]> buffer_;
-    std::function<void(const s_FileState&)> beforePlacing_;
+    std::function<void(const FileIdentity&)> beforePlacing_;
     std::optional<std::uint64_t> bytes_;
 };

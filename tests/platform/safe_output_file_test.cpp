@@ -758,9 +758,9 @@ TEST(SafeOutputFile, TheHeldFileIsToldWithoutItsChangeTimeAndThePlacedFileIsNote
     Cpp_SafeOutputFile out;
     ASSERT_TRUE(out.Open(target));
     std::fputs("the text\n", out.File());
-    std::optional<Cpp_SafeOutputFile::s_FileState> noted;
+    std::optional<FileIdentity> noted;
     std::string thereWhenNoted;
-    out.BeforePlacing([&](const Cpp_SafeOutputFile::s_FileState& state) {
+    out.BeforePlacing([&](const FileIdentity& state) {
         noted = state;
         thereWhenNoted = ReadFile(target);
     });
