@@ -158,14 +158,15 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
     return ok;
 }
 
-bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int* dataSetsInFile) {
+bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int* dataSetsInFile,
+                     FileIdentity* read) {
     bool ok = false;
     bool cancelled = false;
     bool outOfMemory = false;
     std::shared_ptr<const fs::path> pointFile;  // the memory ran out for a point file
     try {
         ResetTriangulationGlobals();
-        ok = ReadInputDataFile(window, path, false, dataSetsInFile);
+        ok = ReadInputDataFile(window, path, false, dataSetsInFile, read);
         if (ok) {
             // What follows the read shows its progress too, and Escape stops it as it stops
             // the read: the open fails, and the problem open before comes back.
@@ -281,10 +282,10 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
     return ok;
 }
 
-bool WriteRecoveryProblemFile(
-    const fs::path& path, const std::function<fs::path(int)>& newName, fs::path& written,
-    const fs::path& modeOf, const std::optional<Cpp_SafeOutputFile::s_FileState>& held,
-    const std::function<void(const Cpp_SafeOutputFile::s_FileState&)>& beforePlacing) {
+bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path(int)>& newName,
+                              fs::path& written, const fs::path& modeOf,
+                              const std::optional<FileIdentity>& held,
+                              const std::function<void(const FileIdentity&)>& beforePlacing) {
     if (path.empty()) return false;
     s_FileWrite write{path, WriteViewsAndGrid, modeOf, newName, {}};
     write.held = held;
@@ -331,26 +332,6 @@ std::optional<std::uint64_t> DocumentDigest() {
         WriteViewsAndGrid(file) && WriteProblemApart(e_WrittenFor::DocumentDigest, nullptr, file);
     if (std::fclose(file) != 0 || !written) return std::nullopt;
     return digest.Value();
-}
-
-FileIdentity IdentityAndBytesOf(const fs::path& file) {
-    // Not held up by a pipe or a device put under the name.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return IdentityOfName(file);
-    struct stat before {};
-    struct stat after {};
-    FileIdentity identity;
-    if (::fstat(fd, &before) == 0) {
-        identity = IdentityOfStat(before);
-        // Only the bytes of a regular file that stayed as it was while they were read.
-        if (S_ISREG(before.st_mode)) {
-            const std::optional<std::uint64_t> bytes = DigestOfDescriptor(fd);
-            if (bytes && ::fstat(fd, &after) == 0 && SameHints(IdentityOfStat(after), identity))
-                identity.bytes = bytes;
-        }
-    }
-    ::close(fd);
-    return identity;
 }
 
 bool HoldsBytesOf(const fs::path& file, const FileIdentity& now, const FileIdentity& known) {
@@ -535,11 +516,12 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     // problem put aside.
     const bool errorsShown = CloseDataErrors();
     int dataSets = 1;
+    FileIdentity read;
     bool ok = false;
     bool outOfMemory = false;
     std::shared_ptr<const fs::path> pointFile;
     try {
-        ok = ReadProblemFile(window, full, false, &dataSets);
+        ok = ReadProblemFile(window, full, false, &dataSets, &read);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
         pointFile = PointFileOutOfMemory();
@@ -548,7 +530,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         DropProblem(std::move(kept));
         SetInputFileNames(full, kDocumentExtension);
         platform::RemoveStaleTemporaryFiles(full);
-        SetOnDisk(IdentityAndBytesOf(full));
+        SetOnDisk(read);
         dataSetsOnDisk_ = dataSets;
         path_ = full;
         modified_ = false;

@@ -42,9 +42,9 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
 // that cannot be opened is reported with its name and changes nothing. Quiet, the data-error
 // log is not shown and the view keeps its mapping (a problem read back as it was). True when
 // read; then dataSetsInFile (when given) holds the number of data sets of the file, of which the
-// first was read.
+// first was read, and read (when given) the file as the read took it (ReadInputDataFile).
 bool ReadProblemFile(WindowHandle window, const std::filesystem::path& path, bool quiet = false,
-                     int* dataSetsInFile = nullptr);
+                     int* dataSetsInFile = nullptr, FileIdentity* read = nullptr);
 
 // The computation-input file that belongs to a document or data file: the name with
 // ".input-kliven" in place of the document extension (compared exactly); another extension
@@ -81,11 +81,12 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
 // still is that very file in that state, and a name of its own otherwise. beforePlacing, when
 // given, is told the state of the file written just before it takes its name, with the digest of
 // the bytes written (taken as they went to the file: nothing is read again).
-bool WriteRecoveryProblemFile(
-    const std::filesystem::path& path, const std::function<std::filesystem::path(int)>& newName,
-    std::filesystem::path& written, const std::filesystem::path& modeOf = {},
-    const std::optional<Cpp_SafeOutputFile::s_FileState>& held = std::nullopt,
-    const std::function<void(const Cpp_SafeOutputFile::s_FileState&)>& beforePlacing = {});
+bool WriteRecoveryProblemFile(const std::filesystem::path& path,
+                              const std::function<std::filesystem::path(int)>& newName,
+                              std::filesystem::path& written,
+                              const std::filesystem::path& modeOf = {},
+                              const std::optional<FileIdentity>& held = std::nullopt,
+                              const std::function<void(const FileIdentity&)>& beforePlacing = {});
 
 // The text a save of the problem open now would write: the views, the snap grid and the current
 // data set in the document form. Empty when it cannot be written.
@@ -99,9 +100,6 @@ std::string SavedDocumentText();
 // of what changed. Empty when the problem cannot be written (a save would say why).
 std::optional<std::uint64_t> DocumentDigest();
 
-// The same with the digest of the bytes it holds, read now through one open file; the digest is
-// empty when the file cannot be read whole, or changed while it was read.
-FileIdentity IdentityAndBytesOf(const std::filesystem::path& file);
 // Whether the file, whose identity is now now, holds the bytes of the file known as known: the
 // same hints hold them without a read; another size, or no digest of known, does not (other
 // hints are another file then); otherwise the digest of the bytes read now decides, and a file
@@ -124,7 +122,10 @@ public:
     // problem leaves the problem open before as it was (data, views, path and flag, and the Data
     // Errors window as it showed that problem's messages); the read's box has said why. A good
     // read closes the window unless the read itself has messages, which it lists. A file of
-    // several data sets opens with the first, and a box says so. True when read.
+    // several data sets opens with the first, and a box says so. The document's file is then
+    // known as the read took it, through the one descriptor it read: its identity before its
+    // first byte was read and the digest of the bytes read, not of what another program may have
+    // put there since (while a question of the read waited for the user, say). True when read.
     bool OnOpenDocument(const std::filesystem::path& path);
     // Writes the document. On success the path becomes the name written and the flag is
     // cleared; on failure the user is told, the flag stays set and the previous file is kept.

@@ -378,12 +378,18 @@ void Decline(const s_Recovery& recovery, const std::string& name) {
 // why). The echo listing of that read, named after the recovery file, goes with it.
 bool ReadAccepted(CDravonetDoc& doc, RecoveryState& state, s_Recovery& recovery) {
     {
-        // Read through the descriptor that holds the lock: a file system of mandatory locks
-        // (CIFS) refuses a read through any other.
-        std::optional<Cpp_FileIO::ReadThroughHeld> through;
-        if (const int held = state.claims.HeldDescriptor(recovery.file); held >= 0)
-            through.emplace(recovery.file, held);
-        if (!doc.OnOpenDocument(recovery.file)) return false;
+        // Read whole through a descriptor opened now, the claim's lock kept (a share's cache
+        // mounted again since the claim answers the claim's descriptor with nothing), or through
+        // the claim's where that one is refused (a file system of mandatory locks, CIFS, refuses a
+        // read through any other), and held to the bytes written: bytes that are not those, read
+        // twice, are said as a refused read, and the recovery stays listed, left for a later
+        // start or another instance, the problem open before kept.
+        const Cpp_FileIO::ReadAsWritten read(
+            recovery.file, state.claims.HeldDescriptor(recovery.file), recovery.fileState);
+        if (!doc.OnOpenDocument(recovery.file)) {
+            state.claims.Release(recovery.file);
+            return false;
+        }
     }
     if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
         !listing.empty() && listing.stem() == recovery.file.stem()) {

@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/digest.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
@@ -43,9 +45,8 @@ struct FileState {
     // handler's), and why the last opening of it failed.
     int debugFd = -1;
     std::string debugFailure;
-    // The file read through a descriptor held open (ReadThroughHeld), and that descriptor.
-    fs::path heldPath;
-    int heldFd = -1;
+    // The file read whole before it is opened (ReadAsWritten), while it is.
+    std::shared_ptr<struct s_WholeRead> asWritten;
 };
 
 // The size past which the debug file is moved aside at a start, and the stream's buffer (a line
@@ -242,6 +243,74 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
 
 namespace {
 
+// The bytes of a file read whole (ReadAsWritten): the identity of the descriptor that read them,
+// or why they could not be had.
+struct s_WholeRead {
+    fs::path path;
+    std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
+    FileIdentity identity;
+    std::string refusal;
+};
+
+}  // namespace
+
+// What a stream of OpenRegularFile reads (its descriptor, or the bytes read whole before), where it
+// is, and the digest of the bytes read from the file's first on (BytesRead).
+struct Cpp_FileIO::BytesRead::s_Reads {
+    int fd = -1;  // closed with the stream
+    std::shared_ptr<const std::string> bytes;
+    FileIdentity opened;
+    std::uint64_t position = 0;
+    // The bytes from the file's first that went into the digest, and whether they reached its end.
+    std::uint64_t digested = 0;
+    bool ended = false;
+    bool refused = false;
+    Cpp_Digest digest;
+
+    // Whether the file can still be read (the stream is open, or its bytes are held).
+    bool Readable() const { return fd >= 0 || bytes != nullptr; }
+    // Up to size bytes from at; -1 with errno where the system refused them.
+    ssize_t ReadAt(char* data, std::size_t size, std::uint64_t at) const {
+        if (bytes == nullptr) return ::pread(fd, data, size, static_cast<off_t>(at));
+        if (at >= bytes->size()) return 0;
+        const std::size_t n = std::min<std::uint64_t>(size, bytes->size() - at);
+        std::memcpy(data, bytes->data() + at, n);
+        return static_cast<ssize_t>(n);
+    }
+    // The n bytes read from at: those past the digested ones go into the digest; none where they
+    // begin there is the file's end.
+    void Took(const char* data, std::size_t n, std::uint64_t at) {
+        if (refused || at > digested || at + n < digested) return;
+        if (n == 0) {
+            ended = true;
+            return;
+        }
+        if (at + n == digested) return;
+        digest.Add(data + (digested - at), static_cast<std::size_t>(at + n - digested));
+        digested = at + n;
+    }
+    // The bytes from the digested ones up to end (or the file's end) read for the digest alone:
+    // those the stream passed over (a byte-order mark), or never reached.
+    void DigestUpTo(std::uint64_t end) {
+        constexpr std::size_t kChunk = std::size_t{1} << 16;
+        std::unique_ptr<char[]> chunk;
+        for (int interrupted = 0; !refused && !ended && digested < end && Readable();) {
+            if (!chunk) chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+            const ssize_t n =
+                ReadAt(chunk.get(), std::min<std::uint64_t>(kChunk, end - digested), digested);
+            if (n < 0 && errno == EINTR && ++interrupted <= kInterruptedReadsInARow) continue;
+            if (n < 0) {
+                refused = true;
+                return;
+            }
+            interrupted = 0;
+            Took(chunk.get(), static_cast<std::size_t>(n), digested);
+        }
+    }
+};
+
+namespace {
+
 // A pread made again where a signal interrupted it (EINTR), as the line readers make theirs.
 ssize_t PreadUninterrupted(int fd, void* data, std::size_t size, off_t at) {
     ssize_t n = 0;
@@ -257,48 +326,191 @@ fs::path AbsoluteNormal(const fs::path& path) {
     return (ec ? path : absolute).lexically_normal();
 }
 
-// A descriptor of its own, at the start, of the file held open for path; -1 for any other path.
-// Where the held descriptor refuses reads (a mount of rclone without its cache answers EPERM to a
-// read through a descriptor open for writing, which a hold may be), the file opened afresh, the
-// hold kept; where it cannot be, the held one, whose refusal the read then says.
-int HeldDescriptorFor(const fs::path& path, std::string* why) {
-    const FileState& files = Files();
-    if (files.heldFd < 0 || AbsoluteNormal(path) != files.heldPath) return -1;
-    if (why) why->clear();
-    const int fd = ::fcntl(files.heldFd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) return fd;
-    ::lseek(fd, 0, SEEK_SET);
-    char first = 0;
-    if (PreadUninterrupted(fd, &first, 1, 0) >= 0) return fd;
-    const int own = platform::OpenRegularFileDescriptor(path);
-    if (own < 0) return fd;
-    ::close(fd);
-    return own;
+constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+
+// The functions of a stream of OpenRegularFile that follows its reads (fopencookie); the cookie is
+// the stream's share of its s_Reads.
+using ReadsHeld = std::shared_ptr<Cpp_FileIO::BytesRead::s_Reads>;
+
+ssize_t ReadOfStream(void* cookie, char* data, std::size_t size) {
+    Cpp_FileIO::BytesRead::s_Reads& reads = **static_cast<ReadsHeld*>(cookie);
+    reads.DigestUpTo(reads.position);
+    const ssize_t n = reads.ReadAt(data, size, reads.position);
+    if (n < 0) return -1;
+    reads.Took(data, static_cast<std::size_t>(n), reads.position);
+    reads.position += static_cast<std::uint64_t>(n);
+    return n;
+}
+
+int SeekOfStream(void* cookie, off64_t* offset, int whence) {
+    Cpp_FileIO::BytesRead::s_Reads& reads = **static_cast<ReadsHeld*>(cookie);
+    off64_t from = 0;
+    if (whence == SEEK_CUR) {
+        from = static_cast<off64_t>(reads.position);
+    } else if (whence == SEEK_END) {
+        struct stat st {};
+        if (reads.bytes != nullptr)
+            from = static_cast<off64_t>(reads.bytes->size());
+        else if (::fstat(reads.fd, &st) == 0)
+            from = st.st_size;
+        else
+            return -1;
+    } else if (whence != SEEK_SET) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (from + *offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    *offset += from;
+    reads.position = static_cast<std::uint64_t>(*offset);
+    return 0;
+}
+
+int CloseOfStream(void* cookie) {
+    auto* held = static_cast<ReadsHeld*>(cookie);
+    int result = 0;
+    if ((*held)->fd >= 0) result = ::close(std::exchange((*held)->fd, -1));
+    (*held)->bytes.reset();
+    delete held;
+    return result;
+}
+
+// A stream over reads (its descriptor's own, or the bytes it holds), from start; null when none
+// can be had (the descriptor is then closed).
+std::FILE* StreamOf(const std::shared_ptr<Cpp_FileIO::BytesRead::s_Reads>& reads,
+                    std::uint64_t start) {
+    reads->position = start;
+    auto* cookie = new ReadsHeld(reads);
+    std::FILE* file =
+        ::fopencookie(cookie, "r", {ReadOfStream, nullptr, SeekOfStream, CloseOfStream});
+    if (file == nullptr) CloseOfStream(cookie);
+    return file;
+}
+
+// The bytes of the file open as fd, from its first to its end, read into read (the identity fstat
+// gives first); false, with errno, where a read is refused.
+bool ReadWholeThrough(int fd, s_WholeRead& read) {
+    read.identity = IdentityOfDescriptor(fd);
+    std::string bytes;
+    bytes.reserve(read.identity.known ? static_cast<std::size_t>(read.identity.size) : 0);
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kChunk);
+        const ssize_t n =
+            PreadUninterrupted(fd, bytes.data() + had, kChunk, static_cast<off_t>(had));
+        if (n < 0) return false;
+        bytes.resize(had + static_cast<std::size_t>(n));
+        if (n == 0) break;
+    }
+    read.bytes = std::make_shared<const std::string>(std::move(bytes));
+    return true;
+}
+
+// The file read whole through a descriptor opened now, or, where that open or its read is refused,
+// through held (-1: none); where neither read, why, in the system's words.
+s_WholeRead ReadWhole(const fs::path& path, int held) {
+    s_WholeRead read;
+    read.path = AbsoluteNormal(path);
+    std::string notRegular;
+    const int own = platform::OpenRegularFileDescriptor(path, &notRegular);
+    int error = errno;
+    if (own >= 0) {
+        const bool whole = ReadWholeThrough(own, read);
+        error = errno;
+        ::close(own);
+        if (whole) return read;
+    }
+    if (held >= 0) {
+        if (ReadWholeThrough(held, read)) return read;
+        error = errno;
+    } else if (own < 0 && !notRegular.empty()) {
+        read.refusal = notRegular;
+        return read;
+    }
+    read.refusal = error != 0 ? std::strerror(error) : "the system gave no reason";
+    return read;
+}
+
+// "1 byte", "N bytes".
+std::string Bytes(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+// Why the bytes read are not those written (their digest noted), as a refused read's reason; empty
+// where they are, or nothing was noted.
+std::string NotAsWritten(const s_WholeRead& read, const FileIdentity& written) {
+    if (!read.refusal.empty() || !written.bytes) return read.refusal;
+    Cpp_Digest digest;
+    digest.Add(read.bytes->data(), read.bytes->size());
+    const std::uint64_t came = read.bytes->size();
+    if (came == written.size && digest.Value() == *written.bytes) return {};
+    if (came != written.size)
+        return Bytes(came) + " came of the " + std::to_string(written.size) + " written";
+    return "the " + Bytes(came) + " that came are not those written";
 }
 
 }  // namespace
 
-Cpp_FileIO::ReadThroughHeld::ReadThroughHeld(const fs::path& path, int fd) {
-    Files().heldPath = AbsoluteNormal(path);
-    Files().heldFd = fd;
+Cpp_FileIO::BytesRead::BytesRead() = default;
+Cpp_FileIO::BytesRead::~BytesRead() = default;
+
+FileIdentity Cpp_FileIO::BytesRead::ReadToEnd() {
+    if (!reads_) return {};
+    reads_->DigestUpTo(UINT64_MAX);
+    FileIdentity identity = reads_->opened;
+    if (identity.known && reads_->ended && !reads_->refused) {
+        identity.size = reads_->digested;
+        identity.bytes = reads_->digest.Value();
+    }
+    return identity;
 }
 
-Cpp_FileIO::ReadThroughHeld::~ReadThroughHeld() {
-    Files().heldPath.clear();
-    Files().heldFd = -1;
+Cpp_FileIO::ReadAsWritten::ReadAsWritten(const fs::path& path, int held,
+                                         const FileIdentity& written) {
+    auto read = std::make_shared<s_WholeRead>(ReadWhole(path, held));
+    read->refusal = NotAsWritten(*read, written);
+    if (!read->refusal.empty()) {
+        *read = ReadWhole(path, held);
+        read->refusal = NotAsWritten(*read, written);
+    }
+    Files().asWritten = std::move(read);
 }
 
-std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
-    int fd = HeldDescriptorFor(path, why);
-    if (fd < 0) fd = platform::OpenRegularFileDescriptor(path, why);
-    if (fd < 0) return nullptr;
-    static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
-    unsigned char start[sizeof kByteOrderMark];
-    if (PreadUninterrupted(fd, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&
-        std::memcmp(start, kByteOrderMark, sizeof start) == 0)
-        ::lseek(fd, sizeof start, SEEK_SET);
-    std::FILE* file = ::fdopen(fd, "r");
-    if (file == nullptr) ::close(fd);
+Cpp_FileIO::ReadAsWritten::~ReadAsWritten() { Files().asWritten.reset(); }
+
+std::string Cpp_FileIO::ReadAsWritten::Refusal(const fs::path& path) {
+    const std::shared_ptr<s_WholeRead>& read = Files().asWritten;
+    return read && AbsoluteNormal(path) == read->path ? read->refusal : std::string();
+}
+
+std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why, BytesRead* bytes) {
+    auto reads = std::make_shared<BytesRead::s_Reads>();
+    if (const std::shared_ptr<s_WholeRead>& read = Files().asWritten;
+        read && AbsoluteNormal(path) == read->path) {
+        if (why) why->clear();
+        reads->bytes = read->bytes;
+        reads->opened = read->identity;
+    } else {
+        reads->fd = platform::OpenRegularFileDescriptor(path, why);
+        if (reads->fd < 0) return nullptr;
+        // Before the first byte is read: a client's cache may give the file another time once it
+        // is read.
+        if (bytes != nullptr) reads->opened = IdentityOfDescriptor(reads->fd);
+    }
+    char start[sizeof kByteOrderMark];
+    const ssize_t n = reads->bytes != nullptr
+                          ? reads->ReadAt(start, sizeof start, 0)
+                          : PreadUninterrupted(reads->fd, start, sizeof start, 0);
+    const bool marked = n == static_cast<ssize_t>(sizeof start) &&
+                        std::memcmp(start, kByteOrderMark, sizeof start) == 0;
+    const std::uint64_t first = marked ? sizeof start : 0;
+    if (bytes != nullptr) bytes->reads_ = reads;
+    if (reads->bytes != nullptr || bytes != nullptr) return StreamOf(reads, first);
+    // The descriptor's own stream, the fastest.
+    ::lseek(reads->fd, static_cast<off_t>(first), SEEK_SET);
+    std::FILE* file = ::fdopen(reads->fd, "r");
+    if (file == nullptr) ::close(reads->fd);
     return file;
 }
 

@@ -15,9 +15,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/message_boxes.h"
+#include "platform/file_identity.h"
 
 class Cpp_FileIO {
 public:
@@ -65,26 +67,61 @@ public:
     static bool OpenNamedOutputFile(const std::filesystem::path& folder, const std::string& name,
                                     const std::string& extension, std::filesystem::path& outPath,
                                     std::FILE*& outFile);
+    // The file a stream of OpenRegularFile reads, as the stream read it: given to the opening, it
+    // follows the stream's own reads, so that the file is read once, through one descriptor.
+    class BytesRead {
+    public:
+        BytesRead();
+        ~BytesRead();
+        BytesRead(const BytesRead&) = delete;
+        BytesRead& operator=(const BytesRead&) = delete;
+        // The file as the stream read it: the identity fstat gave of the descriptor read as it
+        // was opened, before its first byte, with the digest of every byte of the file from the
+        // first (a byte-order mark too) as the stream's reads took them; the bytes the stream
+        // did not reach (a read that stopped before the file's end) are read now to the end
+        // through the same descriptor. The size is the count of the bytes read, where fstat said
+        // another, so that the bytes decide whether a file holds them. Without the digest where
+        // a read was refused, or the stream was closed before the file's end was read; not known
+        // where no file was opened with it.
+        FileIdentity ReadToEnd();
+
+        struct s_Reads;
+
+    private:
+        friend class Cpp_FileIO;
+        std::shared_ptr<s_Reads> reads_;
+    };
     // Opens a file for reading when it is a regular file. A folder, a device, a named pipe or a
     // socket is refused without waiting on it (a pipe would wait for a writer, a device may never
     // end): null, and why (when given) says what it is ("It is a folder, not a regular file.");
     // a file that cannot be opened leaves why empty. The file is read as text: a UTF-8
     // byte-order mark at its start (which some editors write) is skipped. Caller closes it. A
     // read that the system refuses sets the stream's error flag (ferror), as any stream's: the
-    // line reader (core/input_lines.h) says it, never taking it for the file's end.
-    static std::FILE* OpenRegularFile(const std::filesystem::path& path,
-                                      std::string* why = nullptr);
-    // While it lives, OpenRegularFile opens the file at path (made absolute) as a duplicate of
-    // fd, read from its start: a file the program holds open and locked, which a file system of
-    // mandatory locks (CIFS) lets no other descriptor read. Where fd refuses reads (a descriptor
-    // open for writing on a mount of rclone without its cache), the file is opened afresh, fd
-    // still held. One at a time.
-    class ReadThroughHeld {
+    // line reader (core/input_lines.h) says it, never taking it for the file's end. With bytes,
+    // the stream's reads go into it (BytesRead::ReadToEnd). Such a stream, and one of a file read
+    // whole before (ReadAsWritten), has no descriptor of its own (fileno answers -1).
+    static std::FILE* OpenRegularFile(const std::filesystem::path& path, std::string* why = nullptr,
+                                      BytesRead* bytes = nullptr);
+    // While it lives, OpenRegularFile opens the file at path (made absolute) as a stream of the
+    // bytes read of it here, whole, when it was made: the file is not read again. They are read
+    // through a descriptor opened then; where that open or its read is refused, through held
+    // (from the file's start, its offset left as it was; -1: none), a descriptor that holds the
+    // file open and locked, which a file system of mandatory locks (CIFS) lets no other
+    // descriptor read. With the digest of the bytes the file was written with (written.bytes),
+    // a read that brings other bytes, or fewer (a share's cache mounted again answers a
+    // descriptor opened before with none), is made once more, and so is a refused one; where
+    // the bytes still are not those written, or no read was let through, the file's bytes are
+    // not had: Refusal says why, and the stream holds what came. One at a time.
+    class ReadAsWritten {
     public:
-        ReadThroughHeld(const std::filesystem::path& path, int fd);
-        ~ReadThroughHeld();
-        ReadThroughHeld(const ReadThroughHeld&) = delete;
-        ReadThroughHeld& operator=(const ReadThroughHeld&) = delete;
+        ReadAsWritten(const std::filesystem::path& path, int held, const FileIdentity& written);
+        ~ReadAsWritten();
+        ReadAsWritten(const ReadAsWritten&) = delete;
+        ReadAsWritten& operator=(const ReadAsWritten&) = delete;
+        // Why the bytes of path could not be had as written, as the reason of a refused read:
+        // the system's words ("Input/output error"), or how many bytes came of how many ("0
+        // bytes came of the 4096 written"); empty when they were, and for a file not read so.
+        static std::string Refusal(const std::filesystem::path& path);
     };
     // Opens name (its own folder dropped, leading blanks removed) in the input file's folder for
     // reading; null when it cannot be opened or is not a regular file. Caller closes it.

@@ -143,7 +143,7 @@ bool CheckInputDataFile(const fs::path& file) {
 }
 
 bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeListing,
-                       int* dataSetsInFile) {
+                       int* dataSetsInFile, FileIdentity* read) {
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
@@ -152,8 +152,10 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     // own few, so that a big file takes few reads of the system (declared first: it outlives
     // the stream).
     std::vector<char> buffer(std::size_t{1} << 18);
+    // The bytes as the read takes them, for the file's state.
+    Cpp_FileIO::BytesRead bytesRead;
     std::unique_ptr<std::FILE, InputFileCloser> input(
-        Cpp_FileIO::OpenRegularFile(path, &notRegular));
+        Cpp_FileIO::OpenRegularFile(path, &notRegular, read != nullptr ? &bytesRead : nullptr));
     if (!input) {
         ReportCannotOpenInput(path, notRegular);
         return false;
@@ -186,6 +188,9 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     std::error_code sizeError;
     const std::uintmax_t size = fs::file_size(path, sizeError);
     try {
+        // Bytes read whole before the read that are not those written: no data of them is taken.
+        if (std::string refused = Cpp_FileIO::ReadAsWritten::Refusal(path); !refused.empty())
+            throw Exc_InputFileUnreadable(std::move(refused));
         // The progress control follows the file's position; Escape stops the read.
         Cpp_ReadProgress progress(input.get(), sizeError ? 0 : static_cast<std::int64_t>(size));
         ok = dataSet->ReadInputData(parent, input.get(), listing, endFlag);
@@ -198,6 +203,8 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
             const int dataSets =
                 1 + CountDataSets(input.get(), Cpp_Kliven4DataSet::IsOlderFormat());
             if (dataSetsInFile != nullptr) *dataSetsInFile = dataSets;
+            // To the file's end, where the count stopped before it (at a line too long for it).
+            if (read != nullptr) *read = bytesRead.ReadToEnd();
             if (dataSets > 1 && listing != nullptr)
                 std::fprintf(listing,
                              "\nNOTE: The file holds %d data sets; only the first was read.\n",

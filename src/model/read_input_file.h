@@ -26,17 +26,24 @@
 //
 // Only the first data set of a file is read. After a good read, dataSetsInFile (when given)
 // receives the number of data sets the file holds (model/reader.h, CountDataSets, for those
-// after the first); when more than one, the listing says that only the first was read. A read
-// that runs out of memory shows nothing and throws std::bad_alloc once the listing is closed (an
+// after the first); when more than one, the listing says that only the first was read; and read
+// (when given) the file as the read took it: its identity before its first byte was read, with
+// the digest of all its bytes as they were read (Cpp_FileIO::BytesRead), so that what the problem
+// came from is known without reading the file again. A file read whole before it was opened
+// whose bytes could not be had as written (Cpp_FileIO::ReadAsWritten) is a read the system
+// refused: message 1260 gives the reason, and no data of it are taken. A read that runs out of
+// memory shows nothing and throws std::bad_alloc once the listing is closed (an
 // Exc_PointFileOutOfMemory when it ran out reading a point file the file names): the caller frees
 // what was read and says so.
 
 #include <filesystem>
 
 #include "core/message_boxes.h"
+#include "platform/file_identity.h"
 
 bool ReadInputDataFile(WindowHandle parent, const std::filesystem::path& file,
-                       bool closeListing = true, int* dataSetsInFile = nullptr);
+                       bool closeListing = true, int* dataSetsInFile = nullptr,
+                       FileIdentity* read = nullptr);
 
 // Closes the echo listing of a read (one ReadInputDataFile left open), complete on disk. When it
 // is not beside the file, the status line says where it went; when it could not be written (a

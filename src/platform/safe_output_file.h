@@ -107,7 +107,6 @@ public:
     // SameFile tells whether two states are of the very same file by those hints (not the change
     // time: a rename changes it, and the attribute cache of a FUSE mount can show an older one for
     // a second).
-    using s_FileState = FileIdentity;
     static bool SameFile(const FileIdentity& a, const FileIdentity& b) { return SameHints(a, b); }
     // Called with the state of the file written, once its text is on the disk and just before it
     // takes its name (a rename keeps that state), with the digest of its bytes when NoteBytes was

@@ -6,7 +6,10 @@
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
+#include "app/recovery_listing.h"
+#include "core/digest.h"
 #include "core/file_io.h"
+#include "platform/file_identity.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
@@ -319,6 +322,28 @@ std::vector<std::string> ProgramLines(const std::string& said) {
     return lines;
 }
 
+// Lists the recovery file as it is now, with the digest of its bytes, where the data folder's
+// listing names it: a recovery as an earlier run wrote it.
+void ListAsItIsNow(const fs::path& file) {
+    const std::string bytes = testsupport::ReadFile(file);
+    FileIdentity now = IdentityOfName(file);
+    Cpp_Digest digest;
+    digest.Add(bytes.data(), bytes.size());
+    now.bytes = digest.Value();
+    const std::string key = "FileState=";
+    for (const auto& entry :
+         fs::directory_iterator(Cpp_FileIO::ProgramDataFolder() / app::recovery::kEntryFolder)) {
+        std::string listing = testsupport::ReadFile(entry.path());
+        const std::size_t at = listing.find(key);
+        if (listing.find("File=" + file.string() + "\n") == std::string::npos ||
+            at == std::string::npos)
+            continue;
+        const std::size_t from = at + key.size();
+        listing.replace(from, listing.find('\n', from) - from, app::recovery::IdentityText(now));
+        testsupport::WriteFile(entry.path(), listing);
+    }
+}
+
 // Regression: the X server ended (a crashed display server, a dropped remote session) while the
 // problem had unsaved changes: Qt ended the program through exit(), whose destructors of the
 // static objects ran under the windows still there ("pure virtual method called"), a crash
@@ -376,6 +401,7 @@ TEST(DisplayLoss, TheUnsavedProblemGoesToTheRecoveryFileWholeAndTheNextStartOffe
     ASSERT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"), recovery);
     frame.Doc().SetModifiedFlag(false);
     fs::copy_file(document, recovery, fs::copy_options::overwrite_existing);
+    ListAsItIsNow(recovery);
     ASSERT_NE(testsupport::ReadFile(recovery), asSaved);
 
     const pid_t pid = StartProgram(display.Name(), work.Path(), log);

@@ -13,7 +13,10 @@
 #include "editing/base/construction_items.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
+#include "platform/file_identity.h"
+#include "platform/message_box.h"
 #include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
 #include "support/loop_disk.h"
 #include "support/test_support.h"
 
@@ -169,6 +172,106 @@ TEST_F(DocumentBytes, ASaveAsksOnlyWhenTheDocumentsBytesChanged) {
         EXPECT_FALSE(doc.IsModified());
         fakes.messageBoxes.answers.clear();
     }
+}
+
+// Another program's save: the document with a line more, written as a new file put in its place.
+void SaveAnotherVersion(const fs::path& file) {
+    const fs::path written = file.string() + ".new";
+    testsupport::WriteFile(written, testsupport::ReadFile(file) + "changed by another program\n");
+    fs::rename(written, file);
+}
+
+// Regression: the open took the document's bytes by reading its file again once it had ended,
+// after its questions: what another program saved while a question of the open waited for the
+// user ("Import pressure interpolation values?") was taken for what was opened, and the next Save
+// wrote over it without asking. The document's state is that of the bytes the open read.
+TEST_F(DocumentBytes, ASaveAsksAboutAnotherProgramsSaveMadeWhileTheOpenAskedItsQuestion) {
+    const char* const kQuestion = "Import pressure interpolation values?";
+    fs::copy_file(testsupport::FixturesDir() / "roundtrip" / "pressures_and_strengths.dat",
+                  dir.Path() / "pressures_and_strengths.dat");
+    const std::string asking = "EXTernal file data follow -\n"
+                               "1 = import pressures from generic file\n"
+                               "pressures_and_strengths.dat\n"
+                               "1 = import pressures to preprocessor\n"
+                               "0\n0\n0\n0\n0\nENGlish units\nNO compute\n";
+    const struct {
+        const char* name;
+        void (*save)(const fs::path& file);
+    } cases[] = {
+        {"in place, the same size", ChangeOneByte},
+        {"as a new file in its place", SaveAnotherVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir.Path() / (std::string(c.name) + ".preinput-kliven");
+        testsupport::WriteFile(file, asking);
+        app::CDravonetDoc doc;
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {BoxResult::Yes};
+        fakes.messageBoxes.onShow = [&c, &file, kQuestion](const platform::MessageBoxRequest& r) {
+            if (r.caption == kQuestion) c.save(file);
+        };
+        const bool opened = doc.OnOpenDocument(file);
+        fakes.messageBoxes.onShow = nullptr;
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
+        ASSERT_EQ(fakes.messageBoxes.requests[0].caption, kQuestion);
+        const std::string theirs = testsupport::ReadFile(file);
+        ASSERT_NE(theirs, asking);
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        doc.SetModifiedFlag(true);
+
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {BoxResult::No};
+        EXPECT_FALSE(doc.OnSaveDocument(file));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{ChangedQuestion(file)});
+        EXPECT_EQ(testsupport::ReadFile(file), theirs);
+        EXPECT_TRUE(doc.IsModified());
+        fakes.messageBoxes.answers.clear();
+    }
+}
+
+// Regression: a client that gives a file another time as it reads it (rclone with its cache, for
+// a document copied in just before it was opened) made the open drop the digest of the document's
+// bytes, and the first Save asked whether to overwrite a file that nobody had changed, No the
+// default. The open keeps the digest of the bytes it read, whatever the file's time did meanwhile.
+TEST_F(DocumentBytes, AFileGivenAnotherTimeAsItIsReadIsNoChangeToItsSave) {
+    const fs::path document = dir.Path() / "slope.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
+    app::CDravonetDoc doc;
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.BeforeEachReadOf(document, [&document] { ShiftModified(document, 1); });
+        ASSERT_TRUE(doc.OnOpenDocument(document));
+    }
+    GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+    doc.SetModifiedFlag(true);
+    ExpectASaveThatAsksNothing(doc, document, app::SavedDocumentText());
+}
+
+// The same on a real client: the example copied onto a mount of rclone with its cache and opened at
+// once; until rclone has sent the file on, each read gives the file another time.
+TEST_F(DocumentBytes,
+       ADocumentCopiedOntoAnRcloneMountWithItsCacheAndOpenedAtOnceSavesWithoutAsking) {
+    if (!recoverytest::RcloneMount::Possible())
+        GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
+    const fs::path mount = dir.Path() / "share";
+    recoverytest::RcloneMount share(dir.Path() / "below", mount, dir.Path() / "rclone.log",
+                                    {"--vfs-cache-mode", "writes", "--vfs-write-back", "1m",
+                                     "--cache-dir", (dir.Path() / "cache").string()});
+    if (!share.Mount()) GTEST_SKIP() << "rclone could not mount a folder here";
+    const fs::path document = mount / "slope.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
+    const FileIdentity copied = IdentityOfName(document);
+    app::CDravonetDoc doc;
+    const bool opened = doc.OnOpenDocument(document);
+    fs::current_path(dir.Path());
+    ASSERT_TRUE(opened);
+    if (IdentityOfName(document).modified == copied.modified)
+        GTEST_SKIP() << "this rclone gave the file no other time as it was read";
+    GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+    doc.SetModifiedFlag(true);
+    ExpectASaveThatAsksNothing(doc, document, app::SavedDocumentText());
 }
 
 // A started program, the frame shown, with stand-in boxes and dialogs; its settings and data

@@ -22,6 +22,7 @@ std::optional<T> PopAnswer(std::deque<std::optional<T>>& queue) {
 
 platform::BoxResult FakeMessageBoxes::Show(const platform::MessageBoxRequest& request) {
     requests.push_back(request);
+    if (onShow) onShow(request);
     if (answers.empty()) return request.defaultButton;
     auto answer = answers.front();
     answers.pop_front();

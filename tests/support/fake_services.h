@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     platform::BoxResult Show(const platform::MessageBoxRequest& request) override;
     std::deque<platform::BoxResult> answers;
     std::vector<platform::MessageBoxRequest> requests;
+    // Runs with each box before it is answered, while the box waits for the user (another
+    // program acting meanwhile, say).
+    std::function<void(const platform::MessageBoxRequest&)> onShow;
     // The texts of the boxes shown, in order.
     std::vector<std::string> Texts() const;
 };

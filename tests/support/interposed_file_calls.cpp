@@ -122,6 +122,18 @@ constinit char g_unreadableFile[4096]{};
 constinit std::atomic<int> g_interruptionsLeft{0};
 constinit std::atomic<long> g_interruptedFrom{0};
 constinit char g_interruptedFile[4096]{};
+// Whether a read through a descriptor open for writing takes nothing.
+constinit std::atomic<bool> g_writableReadsEmpty{false};
+// The opens of the file named g_misreadFile still to give descriptors that read otherwise than it
+// holds, how they read (nothing, or other bytes), and those descriptors (free: -1).
+constinit std::atomic<int> g_misreadOpensLeft{0};
+constinit std::atomic<bool> g_misreadsEmpty{false};
+constinit char g_misreadFile[4096]{};
+constinit std::atomic<int> g_misreadFds[16]{-1, -1, -1, -1, -1, -1, -1, -1,
+                                            -1, -1, -1, -1, -1, -1, -1, -1};
+// What runs before each read of the file named g_watchedFile (none: null).
+constinit std::atomic<std::function<void()>*> g_beforeReads{nullptr};
+constinit char g_watchedFile[4096]{};
 // The descriptor whose writes are refused (none: -1), and with what.
 constinit std::atomic<int> g_refusedWrites{-1};
 constinit std::atomic<int> g_writeError{0};
@@ -199,6 +211,10 @@ void PassEveryCallThrough() {
     g_refusedWrites = -1;
     g_writeError = 0;
     g_writeOutWhenLetGo = false;
+    g_writableReadsEmpty = false;
+    g_misreadOpensLeft = 0;
+    for (std::atomic<int>& fd : g_misreadFds) fd = -1;
+    g_beforeReads = nullptr;
     for (LateFile& late : g_lateFiles) late.state = kLateFileFree;
 }
 
@@ -299,6 +315,37 @@ bool InterruptedRead(int fd, const Position& at) {
     return true;
 }
 
+// How a read through fd answers otherwise than the file holds, as a test set it.
+enum class e_Misread { None, Nothing, OtherBytes };
+
+e_Misread MisreadOf(int fd) {
+    if (fd < 0) return e_Misread::None;
+    if (g_writableReadsEmpty.load()) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        struct stat opened {};
+        if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY && ::fstat(fd, &opened) == 0 &&
+            S_ISREG(opened.st_mode))
+            return e_Misread::Nothing;
+    }
+    // Its number, and still that file (a stream's close passes by close).
+    for (const std::atomic<int>& misread : g_misreadFds)
+        if (misread.load() == fd && OnFile(fd, g_misreadFile))
+            return g_misreadsEmpty.load() ? e_Misread::Nothing : e_Misread::OtherBytes;
+    return e_Misread::None;
+}
+
+// What a read took, its first byte changed.
+void ChangeFirstByte(void* data) {
+    char& first = *static_cast<char*>(data);
+    first = first == 'x' ? 'y' : 'x';
+}
+
+// The action set for reads of the watched file, run before a read through fd of it.
+void BeforeRead(int fd) {
+    std::function<void()>* action = g_beforeReads.load();
+    if (action != nullptr && fd >= 0 && OnFile(fd, g_watchedFile)) (*action)();
+}
+
 // The error flag of a stream whose read failed with error set, as a failed read(2) of the C
 // library's own sets it, so that ferror tells.
 void FailStream(FILE* stream, int error) {
@@ -313,6 +360,14 @@ int RefusedStreamRead(FILE* stream) {
                                         : 0;
     if (error != 0) FailStream(stream, error);
     return error;
+}
+
+// A stream's read that takes nothing, as at the file's end (its end flag set), as misread says;
+// true when it is so.
+bool StreamReadsNothing(e_Misread misread, FILE* stream) {
+    if (misread != e_Misread::Nothing) return false;
+    stream->_flags |= _IO_EOF_SEEN;
+    return true;
 }
 
 // Whether a stream's read is to be interrupted.
@@ -420,6 +475,12 @@ extern "C" int open(const char* path, int flags, ...) {
         static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
         return Failed(EACCES);
     const int fd = Library(g_libraryOpen, "open")(path, flags, mode);
+    if (fd >= 0 && g_misreadOpensLeft.load() > 0 && OnFile(fd, g_misreadFile) &&
+        g_misreadOpensLeft.fetch_sub(1) > 0)
+        for (std::atomic<int>& misread : g_misreadFds) {
+            int free = -1;
+            if (misread.compare_exchange_strong(free, fd)) break;
+        }
     if (fd >= 0 && g_writeOutWhenLetGo.load() && (flags & O_CREAT) != 0 && (flags & O_EXCL) != 0)
         for (LateFile& late : g_lateFiles) {
             int free = kLateFileFree;
@@ -433,6 +494,10 @@ extern "C" int open(const char* path, int flags, ...) {
 }
 
 extern "C" int close(int fd) {
+    for (std::atomic<int>& misread : g_misreadFds) {
+        int open = fd;
+        if (fd >= 0) misread.compare_exchange_strong(open, -1);
+    }
     if (fd >= 0 && g_writeOutWhenLetGo.load())
         for (LateFile& late : g_lateFiles) {
             struct stat st {};
@@ -479,29 +544,41 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
     return Library(g_libraryWrite, "write")(fd, data, size);
 }
 
-extern "C" ssize_t read(int fd, void* data, size_t size) {
-    const auto at = [fd] { return DescriptorPosition(fd); };
+// A read through fd as the test set it: read() makes the C library's own.
+template <typename Read>
+ssize_t ReadAsSet(int fd, void* data, const Read& read, const auto& at) {
+    BeforeRead(fd);
     if (const int error = RefusedRead(fd, at); error != 0) return Failed(error);
     if (InterruptedRead(fd, at)) return Failed(EINTR);
-    return Library(g_libraryRead, "read")(fd, data, size);
+    const e_Misread misread = MisreadOf(fd);
+    if (misread == e_Misread::Nothing) return 0;
+    const ssize_t n = read();
+    if (misread == e_Misread::OtherBytes && n > 0) ChangeFirstByte(data);
+    return n;
+}
+
+extern "C" ssize_t read(int fd, void* data, size_t size) {
+    return ReadAsSet(
+        fd, data, [&] { return Library(g_libraryRead, "read")(fd, data, size); },
+        [fd] { return DescriptorPosition(fd); });
 }
 
 extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
-    const auto at = [offset] { return static_cast<long>(offset); };
-    if (const int error = RefusedRead(fd, at); error != 0) return Failed(error);
-    if (InterruptedRead(fd, at)) return Failed(EINTR);
-    return Library(g_libraryPread, "pread")(fd, data, size, offset);
+    return ReadAsSet(
+        fd, data, [&] { return Library(g_libraryPread, "pread")(fd, data, size, offset); },
+        [offset] { return static_cast<long>(offset); });
 }
 
 extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
-    const auto at = [offset] { return static_cast<long>(offset); };
-    if (const int error = RefusedRead(fd, at); error != 0) return Failed(error);
-    if (InterruptedRead(fd, at)) return Failed(EINTR);
-    return Library(g_libraryPread64, "pread64")(fd, data, size, offset);
+    return ReadAsSet(
+        fd, data, [&] { return Library(g_libraryPread64, "pread64")(fd, data, size, offset); },
+        [offset] { return static_cast<long>(offset); });
 }
 
 extern "C" size_t fread(void* __restrict data, size_t size, size_t count, FILE* __restrict stream) {
+    if (stream != nullptr) BeforeRead(::fileno(stream));
     if (RefusedStreamRead(stream) != 0) return 0;
+    if (stream != nullptr && StreamReadsNothing(MisreadOf(::fileno(stream)), stream)) return 0;
     if (InterruptedStreamRead(stream))
         return InterruptedFread(Library(g_libraryFread, "fread"), data, size, count, stream);
     return Library(g_libraryFread, "fread")(data, size, count, stream);
@@ -509,7 +586,9 @@ extern "C" size_t fread(void* __restrict data, size_t size, size_t count, FILE* 
 
 extern "C" size_t fread_unlocked(void* __restrict data, size_t size, size_t count,
                                  FILE* __restrict stream) {
+    if (stream != nullptr) BeforeRead(::fileno(stream));
     if (RefusedStreamRead(stream) != 0) return 0;
+    if (stream != nullptr && StreamReadsNothing(MisreadOf(::fileno(stream)), stream)) return 0;
     if (InterruptedStreamRead(stream))
         return InterruptedFread(Library(g_libraryFreadUnlocked, "fread_unlocked"), data, size,
                                 count, stream);
@@ -517,13 +596,19 @@ extern "C" size_t fread_unlocked(void* __restrict data, size_t size, size_t coun
 }
 
 extern "C" char* fgets(char* __restrict text, int size, FILE* __restrict stream) {
+    if (stream != nullptr) BeforeRead(::fileno(stream));
     if (RefusedStreamRead(stream) != 0) return nullptr;
+    if (stream != nullptr && StreamReadsNothing(MisreadOf(::fileno(stream)), stream))
+        return nullptr;
     if (InterruptedStreamRead(stream)) return InterruptedFgets(text, size, stream);
     return Library(g_libraryFgets, "fgets")(text, size, stream);
 }
 
 extern "C" char* fgets_unlocked(char* __restrict text, int size, FILE* __restrict stream) {
+    if (stream != nullptr) BeforeRead(::fileno(stream));
     if (RefusedStreamRead(stream) != 0) return nullptr;
+    if (stream != nullptr && StreamReadsNothing(MisreadOf(::fileno(stream)), stream))
+        return nullptr;
     if (InterruptedStreamRead(stream)) return InterruptedFgets(text, size, stream);
     return Library(g_libraryFgetsUnlocked, "fgets_unlocked")(text, size, stream);
 }
@@ -621,6 +706,24 @@ void InterposedFileCalls::CountWritesTo(int fd) {
 void InterposedFileCalls::WriteOutWhenLetGo() { g_writeOutWhenLetGo = true; }
 
 void InterposedFileCalls::RefuseReadsWhereWritable(int error) { g_writableReadError = error; }
+
+void InterposedFileCalls::EmptyReadsWhereWritable() { g_writableReadsEmpty = true; }
+
+void InterposedFileCalls::MisreadThroughNextOpens(const std::filesystem::path& file, int opens,
+                                                  bool empty) {
+    g_misreadOpensLeft = 0;
+    KeepPath(file, g_misreadFile);
+    g_misreadsEmpty = empty;
+    g_misreadOpensLeft = opens;
+}
+
+void InterposedFileCalls::BeforeEachReadOf(const std::filesystem::path& file,
+                                           std::function<void()> action) {
+    g_beforeReads = nullptr;
+    KeepPath(file, g_watchedFile);
+    beforeReads_ = std::move(action);
+    g_beforeReads = &beforeReads_;
+}
 
 void InterposedFileCalls::RefuseReadsOf(const std::filesystem::path& file, int error, long from) {
     g_unreadableError = 0;

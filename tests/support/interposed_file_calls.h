@@ -88,6 +88,19 @@ public:
     // nothing and fails with error (EPERM: rclone's mounts without their cache), a stream's read
     // so too, with the stream's error flag set, as the C library's own read would leave it.
     void RefuseReadsWhereWritable(int error);
+    // A read of a regular file through a descriptor open for writing takes nothing, as at the
+    // file's end, a stream's read so too, with the stream's end flag set: a share's cache mounted
+    // again answers so through a descriptor opened before (which a claim open for writing is).
+    void EmptyReadsWhereWritable();
+    // The next opens descriptors opened on the file that the path names (by open) read otherwise
+    // than it holds, every read through them (read, pread) until they are closed: nothing, as at
+    // the file's end (empty), or what they took with its first byte changed, as a client's cache
+    // that lost the file's bytes may answer.
+    void MisreadThroughNextOpens(const std::filesystem::path& file, int opens, bool empty);
+    // action runs before each read of the file that the path names at the time of the read (any
+    // descriptor, any stream), until the object goes: another program acting while the file is
+    // read (a client that gives the file another time as it reads it).
+    void BeforeEachReadOf(const std::filesystem::path& file, std::function<void()> action);
     // A file made by an exclusive create (open with O_CREAT and O_EXCL) and let go empty (closed
     // without a byte in it) is written out empty once more after the next rename onto its name,
     // over what that rename put there: a mount of rclone without its cache writes a file out once
@@ -124,6 +137,7 @@ public:
 
 private:
     std::function<void()> before_;
+    std::function<void()> beforeReads_;
 };
 
 }  // namespace testsupport
