@@ -18,11 +18,20 @@ namespace {
 
 // Removes the echo listing of a recovery's read while it is the very file that read left, beside
 // the recovery file and named after it.
+// The listing is the program's own file, made again at will, under a name of its own: it is told
+// by its device and inode, not by its size and time, which a mount that writes a file out after
+// close has returned (rclone without its cache) changes after the read noted them.
 void RemoveEchoListing(const s_Recovery& recovery) {
     if (recovery.listing.empty() || !IsRecoveryEchoName(recovery.listing) ||
         recovery.listing.stem() != recovery.file.stem())
         return;
-    RemoveTheVeryFile(recovery.listing, recovery.listingState, {recovery.file.parent_path()});
+    FileIdentity noted = recovery.listingState;
+    if (const FileIdentity now = IdentityOfName(recovery.listing, e_Links::Name);
+        noted.known && now.known && !noted.bytes) {
+        noted.size = now.size;
+        noted.modified = now.modified;
+    }
+    RemoveTheVeryFile(recovery.listing, noted, {recovery.file.parent_path()});
 }
 
 }  // namespace

@@ -471,13 +471,10 @@ TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
-        MakeChangedProblem(frame, document);
-        const std::string saved = app::SavedDocumentText();
-        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, work.Path() / (std::string(c.name) + ".recovery.preinput-kliven"));
-        frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(frame.FileNew());
+        const s_Case ended = EndedIntoItsRecovery(frame, c.name);
+        const fs::path& document = ended.document;
+        const fs::path& file = ended.file;
+        const std::string& saved = ended.saved;
         fakes.messageBoxes.requests.clear();
         fakes.messageBoxes.answers = {platform::BoxResult::Yes};
         bool opened = false;

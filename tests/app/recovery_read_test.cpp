@@ -83,13 +83,10 @@ TEST_F(RecoveryTest, ARecoveryOpensAsWrittenWhateverTheClaimOrAFirstReadBrings) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
-        MakeChangedProblem(frame, document);
-        const std::string saved = app::SavedDocumentText();
-        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, work.Path() / (std::string(c.name) + ".recovery.preinput-kliven"));
-        frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(frame.FileNew());
+        const s_Case ended = EndedIntoItsRecovery(frame, c.name);
+        const fs::path& document = ended.document;
+        const fs::path& file = ended.file;
+        const std::string& saved = ended.saved;
         fakes.messageBoxes.requests.clear();
 
         EXPECT_TRUE(OfferWithReadsOfTheClaimed(frame, fakes, file, c.reads));
@@ -139,11 +136,10 @@ TEST_F(RecoveryTest, ARecoveryReadTwiceOtherThanWrittenIsARefusedReadAndOfferedA
     fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", before);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
-        MakeChangedProblem(frame, document);
-        const std::string saved = app::SavedDocumentText();
-        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, work.Path() / (std::string(c.name) + ".recovery.preinput-kliven"));
+        const s_Case ended = EndedIntoItsRecovery(frame, c.name);
+        const fs::path& document = ended.document;
+        const fs::path& file = ended.file;
+        const std::string& saved = ended.saved;
         const std::string written = testsupport::ReadFile(file);
         const std::map<fs::path, std::string> listings = ListingTexts(Data());
         // The problem open before: a document as it was opened.

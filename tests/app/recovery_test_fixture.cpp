@@ -91,6 +91,20 @@ RecoveryTest::s_Case RecoveryTest::MakeChangedCase(app::MainFrame& frame, const 
     return c;
 }
 
+RecoveryTest::s_Case RecoveryTest::EndedIntoItsRecovery(app::MainFrame& frame,
+                                                        const std::string& name) {
+    s_Case c{work.Path() / (name + ".preinput-kliven"),
+             work.Path() / (name + ".recovery.preinput-kliven"),
+             work.Path() / (name + ".stderr"),
+             {}};
+    MakeChangedProblem(frame, c.document);
+    c.saved = app::SavedDocumentText();
+    EXPECT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"), c.file);
+    frame.Doc().SetModifiedFlag(false);
+    EXPECT_TRUE(frame.FileNew());
+    return c;
+}
+
 void RecoveryTest::ExpectItsOwnExitWroteTheRecovery(int status, const s_Case& c) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(testsupport::ReadFile(c.log),

@@ -94,6 +94,9 @@ protected:
         std::string saved;
     };
     s_Case MakeChangedCase(app::MainFrame& frame, const std::string& name);
+    // The case's changed problem ended into its recovery file beside its document, and a new
+    // problem in its place; saved is the text a save of the change writes.
+    s_Case EndedIntoItsRecovery(app::MainFrame& frame, const std::string& name);
     // The program of the case went on, and its own exit(1) wrote the one recovery file, as a
     // save writes the problem, and said so.
     static void ExpectItsOwnExitWroteTheRecovery(int status, const s_Case& c);
