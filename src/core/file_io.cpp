@@ -274,7 +274,7 @@ struct Cpp_FileIO::BytesRead::s_Reads {
         if (bytes == nullptr) return ::pread(fd, data, size, static_cast<off_t>(at));
         if (at >= bytes->size()) return 0;
         const std::size_t n = std::min<std::uint64_t>(size, bytes->size() - at);
-        std::memcpy(data, bytes->data() + at, n);
+        std::copy_n(bytes->data() + at, n, data);
         return static_cast<ssize_t>(n);
     }
     // The n bytes read from at: those past the digested ones go into the digest; none where they

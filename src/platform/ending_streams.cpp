@@ -29,7 +29,7 @@ struct s_LentStream {
     int error = 0;
     // Given back: what the stream still holds goes nowhere.
     bool dropping = false;
-    char buffer[kBufferSize];
+    char buffer[kBufferSize] = {};
 };
 
 constinit s_LentStream g_streams[kStreams];
