@@ -394,8 +394,11 @@ bool ReadAccepted(CDravonetDoc& doc, RecoveryState& state, s_Recovery& recovery)
     if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
         !listing.empty() && listing.stem() == recovery.file.stem()) {
         recovery.listing = listing;
+        // As it was put in place, with the digest of the bytes the read wrote into it.
+        recovery.listingState = Cpp_FileIO::ListingPlaced();
         struct stat st {};
-        if (::lstat(listing.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (!recovery.listingState.known && ::lstat(listing.c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode))
             recovery.listingState = IdentityOfStat(st);
     }
     return true;

@@ -17,10 +17,10 @@ namespace app::recovery {
 namespace {
 
 // Removes the echo listing of a recovery's read while it is the very file that read left, beside
-// the recovery file and named after it.
-// The listing is the program's own file, made again at will, under a name of its own: it is told
-// by its device and inode, not by its size and time, which a mount that writes a file out after
-// close has returned (rclone without its cache) changes after the read noted them.
+// the recovery file and named after it: its bytes decide, digested as the read wrote them, for a
+// mount may number the listing afresh once it is written out (rclone without its cache, after
+// the rename that put it in place). A listing noted without its bytes (by an older run) is told
+// by its device and inode alone, which such a mount may change, and is then left.
 void RemoveEchoListing(const s_Recovery& recovery) {
     if (recovery.listing.empty() || !IsRecoveryEchoName(recovery.listing) ||
         recovery.listing.stem() != recovery.file.stem())

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "core/digest.h"
+#include "core/digesting_stream.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
@@ -37,6 +38,10 @@ struct FileState {
     fs::path inputFile;
     fs::path computationInputFile;
     Cpp_SafeOutputFile listing;
+    // The stream of a listing of the program's own name, whose bytes go into a digest as they
+    // are written, and the state that listing took as it was put in place (ListingPlaced).
+    std::unique_ptr<Cpp_DigestingStream> listingDigest;
+    FileIdentity listingPlaced;
     fs::path listingPath;
     bool listingMoved = false;
     std::string listingFailure;
@@ -104,6 +109,16 @@ std::string FailureOf(const Cpp_SafeOutputFile& listing) {
     return listing.FailureReason().empty() ? "it could not be created" : listing.FailureReason();
 }
 
+// A listing just opened under a name of the program's own is written through a stream that
+// digests its bytes, so that the file it leaves is told by them where its device, inode or time
+// changed since (a mount that numbers a renamed file afresh); the listing's own stream stays
+// empty. Where no such stream is given, the listing is written as any other, without its digest.
+void DigestOwnListing(FileState& s, const fs::path& listing) {
+    if (NameOfListing(listing) != Cpp_SafeOutputFile::e_Name::Own) return;
+    s.listingDigest = std::make_unique<Cpp_DigestingStream>(s.listing.Descriptor(), false);
+    if (s.listingDigest->File() == nullptr) s.listingDigest.reset();
+}
+
 // The listing's path beside the input file (or "OUTPUT" in the current folder).
 fs::path ListingPathFor(const fs::path& inputFile, const std::string& extension) {
     fs::path base = inputFile.empty() ? fs::path("OUTPUT.OUT") : inputFile;
@@ -156,6 +171,7 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     const fs::path path = ListingPathFor(s.inputFile, extension);
     s.listingPath = path;
     s.listingFailure.clear();
+    s.listingPlaced = {};
     if (!s.listing.OpenScratch(path, s.inputFile, Cpp_SafeOutputFile::e_Writer::Work,
                                NameOfListing(path))) {
         s.listingFailure = FailureOf(s.listing);
@@ -163,6 +179,7 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
         ReportCannotOpen(path);
         return false;
     }
+    DigestOwnListing(s, path);
     return true;
 }
 
@@ -173,8 +190,12 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     const fs::path path = ListingPathFor(s.inputFile, extension);
     s.listingPath = path;
     s.listingFailure.clear();
+    s.listingPlaced = {};
     constexpr auto kWork = Cpp_SafeOutputFile::e_Writer::Work;
-    if (s.listing.OpenScratch(path, s.inputFile, kWork, NameOfListing(path))) return true;
+    if (s.listing.OpenScratch(path, s.inputFile, kWork, NameOfListing(path))) {
+        DigestOwnListing(s, path);
+        return true;
+    }
     const std::string failure = FailureOf(s.listing);
     std::error_code ec;
     const fs::path folder = ProgramDataFolder();
@@ -187,6 +208,7 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     if (opened) {
         s.listingPath = moved;
         s.listingMoved = true;
+        DigestOwnListing(s, moved);
         return true;
     }
     SayListingNameRefused(moved, FailureOf(s.listing), "");
@@ -201,17 +223,38 @@ void Cpp_FileIO::SetOwnListingNames(bool (*isOwn)(const fs::path& listing)) {
 
 bool Cpp_FileIO::OutputFileMoved() { return Files().listingMoved; }
 
-std::FILE* Cpp_FileIO::OutputFile() { return Files().listing.File(); }
+std::FILE* Cpp_FileIO::OutputFile() {
+    auto& s = Files();
+    if (s.listingDigest && s.listing.IsOpen()) return s.listingDigest->File();
+    return s.listing.File();
+}
 std::string Cpp_FileIO::GetOutputFileName() { return Files().listingPath.filename().string(); }
 fs::path Cpp_FileIO::GetOutputFilePath() { return Files().listingPath; }
 
 bool Cpp_FileIO::CloseOutputFile() {
     auto& s = Files();
+    const std::unique_ptr<Cpp_DigestingStream> digesting = std::move(s.listingDigest);
     if (!s.listing.IsOpen()) return true;
-    if (s.listing.Commit()) return true;
+    if (digesting) {
+        if (!digesting->Close()) {
+            s.listing.Discard();
+            s.listingFailure = digesting->FailureReason();
+            if (s.listingFailure.empty()) s.listingFailure = "it could not be written";
+            return false;
+        }
+        s.listing.NoteBytes(digesting->Digest());
+    }
+    s.listing.BeforePlacing([&s](const FileIdentity& placed) { s.listingPlaced = placed; });
+    const bool committed = s.listing.Commit();
+    s.listing.BeforePlacing({});
+    s.listing.NoteBytes(std::nullopt);
+    if (committed) return true;
+    s.listingPlaced = {};
     s.listingFailure = FailureOf(s.listing);
     return false;
 }
+
+FileIdentity Cpp_FileIO::ListingPlaced() { return Files().listingPlaced; }
 
 std::string Cpp_FileIO::OutputFileFailure() { return Files().listingFailure; }
 
@@ -816,7 +859,9 @@ bool Cpp_FileIO::BrowseForFolder(WindowHandle, const std::string& title, fs::pat
 
 void Cpp_FileIO::ResetForTests() {
     auto& s = Files();
+    s.listingDigest.reset();
     s.listing.Discard();
+    s.listingPlaced = {};
     s.listingPath.clear();
     s.listingMoved = false;
     s.listingFailure.clear();

@@ -59,6 +59,10 @@ public:
     static std::filesystem::path GetOutputFilePath();  // full path
     // Closes the listing so that it is complete on disk; false when it could not be written.
     static bool CloseOutputFile();
+    // The state the last listing closed took as it was put in place, with the digest of its
+    // bytes where its name is the program's own (they were digested as they were written); not
+    // known when none was, or it could not be.
+    static FileIdentity ListingPlaced();
     // Why the last listing could not be opened or written, in the system's words ("No space
     // left on device"); empty while it is open or after it was written.
     static std::string OutputFileFailure();

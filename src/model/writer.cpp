@@ -17,6 +17,7 @@
 
 #include "core/data_error_output.h"
 #include "core/digest.h"
+#include "core/digesting_stream.h"
 #include "core/exact_numbers.h"
 #include "core/file_io.h"
 #include "core/input_lines.h"
@@ -300,83 +301,6 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
 }
 
 namespace {
-
-// A stream whose bytes go to a file's descriptor, and into a digest as they pass: the digest of a
-// file taken as it is written, without reading it again. The bytes go straight to the
-// descriptor, through this stream's buffer alone (as big as a safe output file's); the stream
-// of the safe output file stays empty. Closed (its last bytes written) before that file is
-// committed. A recovery, written at an ending, borrows a stream made before any ending
-// (platform/ending_streams.h), with its small buffer: the ending opens and closes no stream, and
-// has little memory to take from.
-class Cpp_DigestingStream {
-public:
-    Cpp_DigestingStream(int fd, bool atTheEnding) : fd_(fd) {
-        if (atTheEnding) {
-            lent_ = platform::LendStream(fd, Seen, this);
-            file_ = platform::LentStream(lent_);
-            // None of those free: a stream of its own, unless an ending began.
-            if (file_ != nullptr || platform::EndingBegun()) return;
-        }
-        cookie_io_functions_t functions{};
-        functions.write = Write;
-        file_ = fopencookie(this, "w", functions);
-        if (file_ == nullptr) return;
-        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
-        std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
-    }
-    ~Cpp_DigestingStream() { Close(); }
-    Cpp_DigestingStream(const Cpp_DigestingStream&) = delete;
-    Cpp_DigestingStream& operator=(const Cpp_DigestingStream&) = delete;
-    // Null when the system gives no such stream.
-    std::FILE* File() const { return file_; }
-    // Writes what the stream holds; false when a write failed.
-    bool Close() {
-        if (file_ == nullptr) return false;
-        bool closed = true;
-        if (lent_ >= 0) {
-            if (const int error = platform::FlushLentStream(lent_); error != 0) {
-                closed = false;
-                if (error_ == 0) error_ = error > 0 ? error : EIO;
-            }
-            platform::GiveBackStream(lent_);
-            lent_ = -1;
-        } else {
-            closed = std::fclose(file_) == 0;
-        }
-        file_ = nullptr;
-        return closed && error_ == 0;
-    }
-    std::uint64_t Digest() const { return digest_.Value(); }
-    // Why a write failed, in the system's words; empty when none did.
-    std::string FailureReason() const { return error_ != 0 ? std::strerror(error_) : ""; }
-
-private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    // The bytes a lent stream wrote to the descriptor.
-    static void Seen(void* cookie, const char* data, std::size_t size) {
-        static_cast<Cpp_DigestingStream*>(cookie)->digest_.Add(data, size);
-    }
-    static ssize_t Write(void* cookie, const char* data, std::size_t size) {
-        auto* self = static_cast<Cpp_DigestingStream*>(cookie);
-        for (std::size_t done = 0; done < size;) {
-            const ssize_t n = ::write(self->fd_, data + done, size - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                self->error_ = n < 0 ? errno : EIO;
-                return -1;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        self->digest_.Add(data, size);
-        return static_cast<ssize_t>(size);
-    }
-    int fd_;
-    int error_ = 0;
-    int lent_ = -1;
-    std::FILE* file_ = nullptr;
-    std::unique_ptr<char[]> buffer_;
-    Cpp_Digest digest_;
-};
 
 // The write of WriteInputFileTo; its failure goes to write.failure.
 bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,

@@ -362,18 +362,8 @@ TEST_F(RecoveryTest, AnEndInsideAnyWriteOfTheProblemWritesTheRecoveryAsASave) {
     app::MainFrame& frame = started.frame;
     // Where the save or the computation input under way goes.
     const fs::path writtenDuringTheEnd = work.Path() / "written-during-the-end.preinput-kliven";
-    // The example with interpolated pressures, its piezometric line, points and loads given for
-    // a second stage as well.
-    std::string text = testsupport::ReadFile(testsupport::ExamplesDir() /
-                                             "interpolated_pressures.preinput-kliven");
-    const std::size_t from = text.find("PIEzometric line data follow -");
-    const std::size_t to = text.find("REInforcement line data follow -");
-    const std::size_t analysis = text.find("ANAlysis/computation data follow");
-    ASSERT_TRUE(from != std::string::npos && to != std::string::npos &&
-                analysis != std::string::npos);
-    text.insert(analysis, "SECond stage input data\n" + text.substr(from, to - from));
-    const fs::path source = work.Path() / "two-stages.preinput-kliven";
-    { std::ofstream(source) << text; }
+    const fs::path source = WriteTwoStageExample(work.Path());
+    ASSERT_FALSE(source.empty());
     const struct {
         const char* name;
         bool withDataSet;

@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
@@ -228,28 +229,72 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
 }
 
 // Once the recovered problem is saved, the echo listing its read wrote beside the recovery file
-// goes with it; the document's own listing stays.
+// goes with it; the document's own listing stays. The bytes the read wrote prove the listing:
+// regression, a mount that numbers a file afresh once it is written out (rclone without its
+// cache, after the rename that put the listing in place) left it, told by its inode; and a
+// listing written over in place since, with other bytes, went, told by its inode alone.
 TEST_F(RecoveryTest, SavingTheRecoveredProblemRemovesTheListingOfItsRead) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
-    MakeChangedProblem(frame, slope);
-    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-    ASSERT_EQ(file, work.Path() / "slope.recovery.preinput-kliven");
-    testsupport::WriteFile(work.Path() / "slope.preoutput-kliven", "the document's listing\n");
+    // What becomes of the listing between the read and the save.
+    const struct {
+        const char* name;
+        void (*since)(const fs::path& listing);
+        bool removed;
+    } cases[] = {
+        {"as-written", [](const fs::path&) {}, true},
+        {"numbered-afresh",
+         [](const fs::path& listing) {
+             // The same bytes and time under another inode.
+             const fs::path copy = listing.string() + ".copy";
+             fs::copy_file(listing, copy);
+             fs::last_write_time(copy, fs::last_write_time(listing));
+             fs::rename(copy, listing);
+         },
+         true},
+        {"other-bytes-in-place",
+         [](const fs::path& listing) {
+             std::string text = testsupport::ReadFile(listing);
+             ASSERT_FALSE(text.empty());
+             text[0] = text[0] == 'x' ? 'y' : 'x';
+             const auto time = fs::last_write_time(listing);
+             std::ofstream(listing, std::ios::in | std::ios::out | std::ios::binary) << text;
+             fs::last_write_time(listing, time);
+         },
+         false},
+        {"another-text",
+         [](const fs::path& listing) { testsupport::WriteFile(listing, "another text\n"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeChangedProblem(frame, slope);
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_EQ(file, work.Path() / "slope.recovery.preinput-kliven");
+        testsupport::WriteFile(work.Path() / "slope.preoutput-kliven", "the document's listing\n");
 
-    frame.Doc().SetModifiedFlag(false);
-    ASSERT_TRUE(frame.FileNew());
-    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
-    ASSERT_TRUE(app::OfferRecoveryFile(frame));
-    const fs::path listing = work.Path() / "slope.recovery.preoutput-kliven";
-    EXPECT_TRUE(fs::exists(listing));
-    ASSERT_TRUE(frame.FileSave());
-    EXPECT_FALSE(fs::exists(file));
-    EXPECT_FALSE(fs::exists(listing));
-    EXPECT_EQ(testsupport::ReadFile(work.Path() / "slope.preoutput-kliven"),
-              "the document's listing\n");
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        const fs::path listing = work.Path() / "slope.recovery.preoutput-kliven";
+        ASSERT_TRUE(fs::exists(listing));
+        c.since(listing);
+        const std::string left = testsupport::ReadFile(listing);
+        ASSERT_TRUE(frame.FileSave());
+        EXPECT_FALSE(fs::exists(file));
+        if (c.removed)
+            EXPECT_FALSE(fs::exists(listing));
+        else
+            EXPECT_EQ(testsupport::ReadFile(listing), left);
+        EXPECT_EQ(testsupport::ReadFile(work.Path() / "slope.preoutput-kliven"),
+                  "the document's listing\n");
+        fs::remove(listing);
+        fs::remove(slope);
+        ASSERT_TRUE(frame.FileNew());
+    }
 }
 
 // Two instances started together: a recovery that one of them offers (its file locked) is not
@@ -496,11 +541,7 @@ TEST_F(RecoveryTest, ARecoveryOpensWhereverItCanBeReadAndARefusedReadSaysSoAndKe
             EXPECT_TRUE(frame.Doc().IsModified());
             EXPECT_EQ(GetConstructionLineList().Count(), 1);
             EXPECT_EQ(app::SavedDocumentText(), saved);
-            // Still claimed: no other open file takes its lock.
-            const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-            ASSERT_GE(other, 0);
-            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
-            ::close(other);
+            EXPECT_TRUE(ClaimedElsewhere(file));
             // Saved: the recovery has served.
             ASSERT_TRUE(frame.FileSave());
             EXPECT_EQ(testsupport::ReadFile(document), saved);

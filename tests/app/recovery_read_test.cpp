@@ -16,11 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <map>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 namespace recoverytest {
@@ -94,11 +91,7 @@ TEST_F(RecoveryTest, ARecoveryOpensAsWrittenWhateverTheClaimOrAFirstReadBrings) 
         EXPECT_EQ(frame.Doc().PathName(), document);
         EXPECT_TRUE(frame.Doc().IsModified());
         EXPECT_EQ(app::SavedDocumentText(), saved);
-        // Still claimed: no other open file takes its lock.
-        const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(other, 0);
-        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
-        ::close(other);
+        EXPECT_TRUE(ClaimedElsewhere(file));
         ASSERT_TRUE(frame.FileSave());
         EXPECT_EQ(testsupport::ReadFile(document), saved);
         EXPECT_FALSE(fs::exists(file));
@@ -166,11 +159,7 @@ TEST_F(RecoveryTest, ARecoveryReadTwiceOtherThanWrittenIsARefusedReadAndOfferedA
         EXPECT_EQ(app::SavedDocumentText(), opened);
         EXPECT_EQ(testsupport::ReadFile(file), written);
         EXPECT_EQ(ListingTexts(Data()), listings);
-        // Let go: another open file takes its lock.
-        const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(other, 0);
-        EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-        ::close(other);
+        EXPECT_FALSE(ClaimedElsewhere(file));
 
         // Offered again, and read as written, it opens.
         fakes.messageBoxes.requests.clear();

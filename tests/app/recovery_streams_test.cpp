@@ -54,18 +54,8 @@ TEST_F(RecoveryTest, AnEndWhileALibraryThreadHoldsTheListOfStreamsWritesTheRecov
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
-    // The example with interpolated pressures, its piezometric line and points given for a
-    // second stage as well.
-    std::string text = testsupport::ReadFile(testsupport::ExamplesDir() /
-                                             "interpolated_pressures.preinput-kliven");
-    const std::size_t from = text.find("PIEzometric line data follow -");
-    const std::size_t to = text.find("REInforcement line data follow -");
-    const std::size_t analysis = text.find("ANAlysis/computation data follow");
-    ASSERT_TRUE(from != std::string::npos && to != std::string::npos &&
-                analysis != std::string::npos);
-    text.insert(analysis, "SECond stage input data\n" + text.substr(from, to - from));
-    const fs::path source = work.Path() / "two-stages.preinput-kliven";
-    testsupport::WriteFile(source, text);
+    const fs::path source = WriteTwoStageExample(work.Path());
+    ASSERT_FALSE(source.empty());
     const struct {
         const char* name;
         e_EndingThread ending;

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -272,6 +273,30 @@ std::string FileNameOf(int fd) {
 }
 
 bool InTheMainThread() { return ::gettid() == ::getpid(); }
+
+bool ClaimedElsewhere(const fs::path& file) {
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (other < 0) return false;
+    const bool refused = ::flock(other, LOCK_EX | LOCK_NB) != 0;
+    ::close(other);
+    return refused;
+}
+
+fs::path WriteTwoStageExample(const fs::path& folder) {
+    std::string text = testsupport::ReadFile(testsupport::ExamplesDir() /
+                                             "interpolated_pressures.preinput-kliven");
+    const std::size_t from = text.find("PIEzometric line data follow -");
+    const std::size_t to = text.find("REInforcement line data follow -");
+    const std::size_t analysis = text.find("ANAlysis/computation data follow");
+    EXPECT_TRUE(from != std::string::npos && to != std::string::npos &&
+                analysis != std::string::npos);
+    if (from == std::string::npos || to == std::string::npos || analysis == std::string::npos)
+        return {};
+    text.insert(analysis, "SECond stage input data\n" + text.substr(from, to - from));
+    const fs::path source = folder / "two-stages.preinput-kliven";
+    testsupport::WriteFile(source, text);
+    return source;
+}
 
 std::vector<fs::path> ListedRecoveryFiles(const fs::path& data) {
     std::vector<fs::path> files;

@@ -162,6 +162,12 @@ std::string ProgramsWords(const std::string& said);
 std::string FileNameOf(int fd);
 // Whether the calling thread is the process's main thread.
 bool InTheMainThread();
+// Whether another open file of the recovery would be refused its lock: the program still claims
+// it.
+bool ClaimedElsewhere(const fs::path& file);
+// Writes into folder the example with interpolated pressures, its piezometric line, points and
+// loads given for a second stage as well, as two-stages.preinput-kliven, and gives its path.
+fs::path WriteTwoStageExample(const fs::path& folder);
 // The recovery files that the listings in the data folder name, sorted.
 std::vector<fs::path> ListedRecoveryFiles(const fs::path& data);
 // The names of the files in the folders whose names hold ".recovery", sorted.
