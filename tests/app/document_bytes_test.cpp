@@ -88,6 +88,25 @@ dev_t DeviceOf(const fs::path& file) {
     return ::stat(file.c_str(), &st) == 0 ? st.st_dev : 0;
 }
 
+// Mounts share again, file in it, under another device number than before. The kernel hands out
+// the lowest number free, which a mount of another test may free or take meanwhile, so where the
+// share took its number again, that number is held by a mount of its own (kept in holders, in
+// folder) and the share mounted once more.
+void MountAgainUnderAnotherDevice(recoverytest::BindfsMount& share, const fs::path& file,
+                                  dev_t before, const fs::path& folder,
+                                  std::deque<recoverytest::BindfsMount>& holders) {
+    for (int tries = 0; tries < 8; ++tries) {
+        ASSERT_TRUE(share.Mount());
+        ASSERT_TRUE(fs::exists(file));
+        if (DeviceOf(file) != before) return;
+        share.Unmount();
+        const std::string name = "holder-" + std::to_string(holders.size());
+        holders.emplace_back(folder / (name + "-below"), folder / name);
+        ASSERT_TRUE(holders.back().Mount());
+    }
+    FAIL() << "the share took the device number " << before << " again at every try";
+}
+
 class DocumentBytes : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -421,6 +440,7 @@ TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing
     const fs::path mount = dir.Path() / "share";
     recoverytest::BindfsMount share(dir.Path() / "below", mount);
     recoverytest::BindfsMount other(dir.Path() / "other-below", dir.Path() / "other");
+    std::deque<recoverytest::BindfsMount> holders;
     if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
     const fs::path document = mount / "slope.preinput-kliven";
     app::CDravonetDoc doc;
@@ -431,9 +451,8 @@ TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing
     share.Unmount();
     ASSERT_FALSE(fs::exists(document));
     ASSERT_TRUE(other.Mount());
-    ASSERT_TRUE(share.Mount());
-    ASSERT_TRUE(fs::exists(document));
-    EXPECT_NE(DeviceOf(document), device);
+    ASSERT_NO_FATAL_FAILURE(
+        MountAgainUnderAnotherDevice(share, document, device, dir.Path(), holders));
 
     ExpectASaveThatAsksNothing(doc, document, ours);
     // And once more, the share mounted again first under the other's number: the bytes saved
@@ -444,9 +463,9 @@ TEST_F(DocumentBytes, ASaveAcrossAShareMountedAgainUnderAnotherDeviceAsksNothing
     const dev_t saved = DeviceOf(document);
     share.Unmount();
     other.Unmount();
-    ASSERT_TRUE(share.Mount());
+    ASSERT_NO_FATAL_FAILURE(
+        MountAgainUnderAnotherDevice(share, document, saved, dir.Path(), holders));
     ASSERT_TRUE(other.Mount());
-    EXPECT_NE(DeviceOf(document), saved);
     EXPECT_TRUE(doc.OnSaveDocument(document));
     EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
     EXPECT_EQ(testsupport::ReadFile(document), oursAgain);
