@@ -34,6 +34,7 @@
 #include "model/data_sets.h"
 #include "platform/qt/qt_progress.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,15 @@ std::atomic<MainFrame*> theFrame{nullptr};
 }  // namespace
 
 MainFrame* TheMainFrame() { return theFrame.load(); }
+
+namespace {
+// The tests start many frames in one process: each start finds the frame's recovery state as a
+// start would.
+void ResetRecoveryState() {
+    if (MainFrame* frame = TheMainFrame()) frame->Recovery().Reset();
+}
+const platform::StateReset g_recoveryStateReset(platform::ResetPhase::Editing, &ResetRecoveryState);
+}  // namespace
 
 // The prompt bar is the prompt window over the first status pane.
 class FramePromptBar final : public platform::PromptBarService {

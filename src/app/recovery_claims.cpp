@@ -2,11 +2,13 @@
 
 #include "app/recovery_removal.h"
 #include "core/file_proof.h"
+#include "platform/files_in_progress.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -18,7 +20,8 @@ namespace app::recovery {
 
 namespace {
 
-// How often a lock refused by the file system (EACCES) is tried, and how long apart.
+// How often more a lock refused with EACCES is tried where the file system locks, and how long
+// apart.
 constexpr int kLockTries = 4;
 constexpr std::chrono::milliseconds kLockRetry{10};
 
@@ -53,22 +56,87 @@ FileIdentity TakenState(const s_Recovery& recovery, int fd) {
     return state;
 }
 
+// An exclusive lock on fd, not waited for: 0, or the error that refused it.
+int LockExclusive(int fd) {
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+    return locked == 0 ? 0 : errno;
+}
+
+// What a lock of the program's own on a file that nobody else holds does in a folder.
+enum class e_TrialLock {
+    Taken,    // the file system locks
+    Refused,  // the file system refuses locks
+    NotMade   // no trial file could be made there (why says so): nothing is told
+};
+
+// A lock tried on a file of the program's own made beside file for it alone, and removed at once:
+// a temporary file of file's name and this process (platform/files_in_progress.h), so that one
+// left by a run killed meanwhile goes as such leftovers go.
+e_TrialLock TrialLockBeside(const fs::path& file, std::string& why) {
+    const int slot = platform::ClaimFileInProgress();
+    if (slot < 0) {
+        why = std::strerror(EMFILE);
+        return e_TrialLock::NotMade;
+    }
+    fs::path trial;
+    int fd = -1;
+    for (int number = 1; fd < 0; ++number) {
+        trial =
+            file.parent_path() / platform::TemporaryFileName(file.filename().string(),
+                                                             static_cast<long>(::getpid()), number);
+        fd = ::open(trial.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    0600);
+        if (fd < 0 && (errno != EEXIST || number >= 100)) {
+            why = std::strerror(errno);
+            platform::FreeFileInProgress(slot);
+            return e_TrialLock::NotMade;
+        }
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) == 0) platform::HoldFileInProgress(slot, platform::FileIdOf(made));
+    const int error = LockExclusive(fd);
+    ::unlink(trial.c_str());
+    ::close(fd);
+    platform::FreeFileInProgress(slot);
+    return error == 0 ? e_TrialLock::Taken : e_TrialLock::Refused;
+}
+
 }  // namespace
 
 bool RecoveryClaims::Claim(const s_Recovery& recovery) {
     if (claims_.count(recovery.file) != 0) return false;  // offered in this run already
     const int fd = OpenToClaim(recovery.file);
     if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
-    // Another instance that holds the lock makes flock answer EWOULDBLOCK. EACCES, answered at
-    // every try, is the file system refusing the lock itself, not a holder: the recovery is
-    // offered without it, as where the file system has no locks.
-    int locked = 0;
-    int error = 0;
-    for (int tries = 1;; ++tries) {
-        while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
-        error = locked == 0 ? 0 : errno;
-        if (error != EACCES || tries == kLockTries) break;
-        std::this_thread::sleep_for(kLockRetry);
+    // Another instance that holds the lock makes flock answer EWOULDBLOCK, or EACCES on a file
+    // system that words it so (the kernel's CIFS client); EACCES is also the answer of a file
+    // system that refuses locks itself. The error's name does not tell the two apart: a lock of
+    // the program's own on a trial file beside the recovery, which nobody else holds, does.
+    // Taken, the file system locks, and the refusal was a holder's, unless the recovery's own
+    // lock is taken at a few more tries (the holder let go); refused, the recovery is offered
+    // without its lock, as where the file system has no locks; not to be made, nothing tells,
+    // and the recovery is left listed for a later start.
+    int error = LockExclusive(fd);
+    if (error == EACCES) {
+        std::string why;
+        switch (TrialLockBeside(recovery.file, why)) {
+        case e_TrialLock::Refused: break;
+        case e_TrialLock::Taken:
+            for (int tries = 1; error == EACCES && tries <= kLockTries; ++tries) {
+                std::this_thread::sleep_for(kLockRetry);
+                error = LockExclusive(fd);
+            }
+            if (error == EACCES) error = EWOULDBLOCK;
+            break;
+        case e_TrialLock::NotMade:
+            Debug("The recovery file " + recovery.file.string() +
+                  " is not offered now: its lock was refused (" + std::strerror(error) +
+                  "), and a trial lock beside it, which would tell whether another instance "
+                  "holds it or the file system refuses locks, could not be made (" +
+                  why + "); it stays listed.");
+            ::close(fd);
+            return false;
+        }
     }
     if (error == EWOULDBLOCK) {
         Debug("The recovery file " + recovery.file.string() +

@@ -26,9 +26,13 @@ public:
     // Whether this run may offer the recovery: no other instance offers it (this one takes an
     // exclusive lock on its file and keeps it) and it is still listed (another instance may have
     // declined it or saved its problem just before). A file system that refuses the lock for want
-    // of support (an NFS mount without its lock service, a descriptor it will not lock) or with
-    // EACCES at each of a few tries is no other instance: the recovery is offered without it, and
-    // the debug file says so.
+    // of support (an NFS mount without its lock service, a descriptor it will not lock) is no
+    // other instance: the recovery is offered without it, and the debug file says so. A lock
+    // refused with EACCES is told by a trial lock on a file of the program's own beside it, which
+    // nobody holds: where that is refused too, the file system refuses locks (offered without
+    // it); where it is taken, another instance holds the recovery's (the kernel's CIFS client
+    // words a held lock so), and it is not offered; where no trial file can be made, nothing
+    // tells, and it stays listed for a later start.
     bool Claim(const s_Recovery& recovery);
 
     // The claimed file as it was taken, with the digest of its bytes then, when the name and the

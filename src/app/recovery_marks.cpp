@@ -66,14 +66,6 @@ fs::path MarkName(const fs::path& folder, int number) {
     return folder / (writer + "@" + platform::MachineCode() + kWritingExtension);
 }
 
-// What stands under a name instead of a regular file, to stand in a sentence.
-std::string NotRegularWords(mode_t mode) {
-    std::string words = platform::regular_file_detail::KindOf(mode);
-    words[0] = static_cast<char>(words[0] - 'A' + 'a');
-    words.pop_back();
-    return words;
-}
-
 // Whether a mark may name file: a mark is a claim to check, so a start acts only on a file of the
 // recovery's name form in one of the folders the mark names.
 bool MarkMayName(const std::vector<std::string>& lines, const fs::path& file) {
@@ -200,7 +192,7 @@ fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& docume
         if (struct stat there{};
             fd < 0 && ::lstat(mark.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
             Debug("The mark of a recovery write " + mark.string() + " could not be made (" +
-                  NotRegularWords(there.st_mode) +
+                  platform::NotRegularWords(there.st_mode) +
                   "); it is left as it is, and the mark takes a name of its own.");
     }
     if (fd < 0) return {};

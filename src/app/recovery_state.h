@@ -1,7 +1,8 @@
 #pragma once
 // What the recovery (app/recovery_file.h) keeps for the whole run: the recovery opened in it, the
-// recovery files it claimed and what it said once. The main frame owns it; WriteRecoveryFile, at
-// an ending, reaches the one of the running frame through the frame (TheMainFrame).
+// recovery files it claimed and what it said once. The main frame owns it, and resets it for a new
+// start; WriteRecoveryFile, at an ending, reaches the one of the running frame through the frame
+// (TheMainFrame).
 //
 //     RecoveryState& state = frame.Recovery();
 

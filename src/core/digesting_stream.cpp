@@ -2,6 +2,7 @@
 
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
+#include "platform/whole_write.h"
 
 #include <cerrno>
 #include <cstring>
@@ -51,14 +52,12 @@ void Cpp_DigestingStream::Seen(void* cookie, const char* data, std::size_t size)
 
 ssize_t Cpp_DigestingStream::Write(void* cookie, const char* data, std::size_t size) {
     auto* self = static_cast<Cpp_DigestingStream*>(cookie);
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::write(self->fd_, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            self->error_ = n < 0 ? errno : EIO;
-            return -1;
-        }
-        done += static_cast<std::size_t>(n);
+    // A write that takes nothing leaves errno as it was: EIO then.
+    errno = 0;
+    if (!platform::WriteWhole(self->fd_, data, size)) {
+        self->error_ = errno != 0 ? errno : EIO;
+        errno = self->error_;
+        return -1;
     }
     self->digest_.Add(data, size);
     return static_cast<ssize_t>(size);

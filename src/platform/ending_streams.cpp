@@ -1,6 +1,7 @@
 #include "platform/ending_streams.h"
 
 #include "platform/ending_state.h"
+#include "platform/whole_write.h"
 
 #include <atomic>
 #include <cerrno>
@@ -39,15 +40,13 @@ constinit std::atomic<int> g_made{0};
 ssize_t WriteLent(void* cookie, const char* data, std::size_t size) {
     s_LentStream& lent = *static_cast<s_LentStream*>(cookie);
     if (lent.dropping) return static_cast<ssize_t>(size);
-    for (std::size_t done = 0; lent.fd >= 0 && done < size;) {
-        const ssize_t n = ::write(lent.fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (lent.error == 0) lent.error = n < 0 ? errno : -1;
-            if (n == 0) errno = EIO;
-            return -1;
-        }
-        done += static_cast<std::size_t>(n);
+    // A write that takes nothing leaves errno as it was: -1 then says so, and the stream is told
+    // EIO.
+    errno = 0;
+    if (lent.fd >= 0 && !WriteWhole(lent.fd, data, size)) {
+        if (lent.error == 0) lent.error = errno != 0 ? errno : -1;
+        if (errno == 0) errno = EIO;
+        return -1;
     }
     if (lent.seen != nullptr) lent.seen(lent.context, data, size);
     return static_cast<ssize_t>(size);

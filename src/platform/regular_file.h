@@ -31,6 +31,15 @@ inline const char* KindOf(mode_t mode) {
 
 }  // namespace regular_file_detail
 
+// What stands under a name instead of a regular file, to stand in a sentence: "it is a symbolic
+// link, not a regular file".
+inline std::string NotRegularWords(mode_t mode) {
+    std::string words = regular_file_detail::KindOf(mode);
+    words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    words.pop_back();
+    return words;
+}
+
 // A descriptor open for reading (blocking, closed on exec), or -1. When the name is not a regular
 // file, why (when given) says what it is; a file that is missing or cannot be opened leaves why
 // empty, and errno says why. With e_Links::Name, the name itself is looked at and opened, not a

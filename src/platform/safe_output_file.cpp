@@ -42,15 +42,6 @@ int Sync(int fd) {
     return errno == 0 ? EIO : errno;
 }
 
-// What stands under a name of the program's own instead of a regular file, to stand in a
-// sentence: "it is a symbolic link, not a regular file".
-std::string NotRegularWords(mode_t mode) {
-    std::string words = platform::regular_file_detail::KindOf(mode);
-    words[0] = static_cast<char>(words[0] - 'A' + 'a');
-    words.pop_back();
-    return words;
-}
-
 }  // namespace
 
 Cpp_SafeOutputFile::~Cpp_SafeOutputFile() { Discard(); }
@@ -101,7 +92,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     fs::path real = target;
     if (struct stat there{}; whose == e_Name::Own) {
         if (::lstat(target.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
-            reason_ = NotRegularWords(there.st_mode);
+            reason_ = platform::NotRegularWords(there.st_mode);
             return false;
         }
     } else {

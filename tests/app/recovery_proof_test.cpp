@@ -535,5 +535,68 @@ TEST_F(RecoveryProof, ALockRefusedIsSaid) {
     }
 }
 
+// Regression: a lock that another instance held was taken for a file system that refuses locks
+// where the refusal was worded EACCES (the kernel's CIFS client words a held lock so), and the
+// recovery was offered by two instances at once. The error's name tells nothing of who refused:
+// a trial lock beside the recovery, which nobody holds, does. Taken, the refusal was a holder's,
+// and the recovery is left to it; where no trial file can be made (a share mounted read-only),
+// nothing tells, and it stays listed. Once the holder lets go, a start offers it.
+TEST_F(RecoveryProof, ALockAnotherInstanceHoldsIsLeftToItHoweverTheRefusalIsWorded) {
+    const std::string held =
+        "is not offered here: another instance of the program holds its lock and offers it.\n";
+    const struct {
+        const char* name;
+        int answered;     // what a flock refused for a held lock answers
+        int refused;      // every flock refused with it (0: none), as a file system without locks
+        int noTrialFile;  // what an open that makes a file in the folder answers (0: it makes it)
+        bool holder;      // another instance holds the recovery's lock
+        std::string said;
+    } cases[] = {
+        {"held", EWOULDBLOCK, 0, 0, true, held},
+        {"held-worded-eacces", EACCES, 0, 0, true, held},
+        {"held-worded-eacces-no-trial-file", EACCES, 0, EROFS, true,
+         "is not offered now: its lock was refused (Permission denied), and a trial lock beside "
+         "it, which would tell whether another instance holds it or the file system refuses "
+         "locks, could not be made (Read-only file system); it stays listed.\n"},
+        {"refused-by-the-file-system-no-trial-file", 0, EACCES, EROFS, false,
+         "is not offered now: its lock was refused (Permission denied), and a trial lock beside "
+         "it, which would tell whether another instance holds it or the file system refuses "
+         "locks, could not be made (Read-only file system); it stays listed.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = work.Path() / c.name;
+        fs::create_directories(folder);
+        const fs::path document = folder / "slope.preinput-kliven";
+        MakeChangedProblem(frame, document);
+        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_FALSE(file.empty());
+        const std::vector<std::string> question = {Question(document, file)};
+        {
+            // The other instance: a descriptor of its own that holds the lock.
+            const int other = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(other, 0);
+            if (c.holder) {
+                ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+            }
+            testsupport::InterposedFileCalls calls;
+            if (c.answered != 0) calls.AnswerHeldLocksWith(c.answered);
+            if (c.refused != 0) calls.RefuseFlock(c.refused);
+            if (c.noTrialFile != 0) calls.RefuseCreatingIn(folder, c.noTrialFile);
+            const std::size_t said = Said().size();
+            EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+            EXPECT_EQ(Said().substr(said), "The recovery file " + file.string() + " " + c.said);
+            ::close(other);
+        }
+        // No trial file is left beside it.
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            EXPECT_FALSE(entry.path().filename().string().ends_with(".dravonet-save"))
+                << entry.path();
+        }
+        // Let go: the next start offers it; declined, it is gone.
+        EXPECT_EQ(StartDecliningEach(started), question);
+    }
+}
+
 }  // namespace
 }  // namespace recoverytest

@@ -108,6 +108,8 @@ constinit std::atomic<int> g_flockError{0};
 // The flocks still to be refused with g_flockError (INT_MAX: every one).
 constinit std::atomic<int> g_flockRefusalsLeft{INT_MAX};
 constinit std::atomic<bool> g_locksMandatory{false};
+// What a flock refused for a lock another holds answers (0: EWOULDBLOCK, as it is).
+constinit std::atomic<int> g_heldLockError{0};
 constinit std::atomic<int> g_appendOpenError{0};
 // The descriptor whose writes are counted (none: -1).
 constinit std::atomic<int> g_countedWrites{-1};
@@ -160,6 +162,9 @@ constinit char g_unlinkOnly[4096]{};
 // The folder under which stat and open answer g_unreachableError (none: empty).
 constinit std::atomic<int> g_unreachableError{0};
 constinit char g_unreachableFolder[4096]{};
+// The folder in which a new file is made by no open (O_CREAT) but with g_createError (none: 0).
+constinit std::atomic<int> g_createError{0};
+constinit char g_createFolder[4096]{};
 // The folder under which stat and lstat answer an older change time and another device, and
 // statfs another identity of the file system (none: g_shown false).
 constinit std::atomic<bool> g_shown{false};
@@ -195,11 +200,13 @@ void PassEveryCallThrough() {
     g_flockError = 0;
     g_flockRefusalsLeft = INT_MAX;
     g_locksMandatory = false;
+    g_heldLockError = 0;
     g_lockedDevice = 0;
     g_lockedInode = 0;
     g_unlinkError = 0;
     g_unlinkOnlyWhileOpen = false;
     g_unreachableError = 0;
+    g_createError = 0;
     g_shown = false;
     g_appendOpenError = 0;
     g_countedWrites = -1;
@@ -449,6 +456,8 @@ extern "C" int flock(int fd, int operation) noexcept {
         (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
         return Failed(EBADF);
     const int result = Library(g_libraryFlock, "flock")(fd, operation);
+    if (const int held = g_heldLockError.load(); result != 0 && errno == EWOULDBLOCK && held != 0)
+        return Failed(held);
     struct stat st {};
     if (result == 0 && g_locksMandatory.load() && ::fstat(fd, &st) == 0) {
         const bool locks = (operation & LOCK_UN) == 0;
@@ -468,6 +477,9 @@ extern "C" int open(const char* path, int flags, ...) {
     }
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
     if (const int error = g_appendOpenError.load(); error != 0 && (flags & O_APPEND) != 0)
+        return Failed(error);
+    if (const int error = g_createError.load();
+        error != 0 && (flags & O_CREAT) != 0 && Under(path, g_createFolder))
         return Failed(error);
     struct stat st {};
     if (g_locksMandatory.load() && g_lockedInode.load() != 0 && ::stat(path, &st) == 0 &&
@@ -660,6 +672,8 @@ void InterposedFileCalls::RefuseFlock(int error, int times) {
     g_flockError = error;
 }
 
+void InterposedFileCalls::AnswerHeldLocksWith(int error) { g_heldLockError = error; }
+
 void InterposedFileCalls::LocksAsMandatory() { g_locksMandatory = true; }
 
 // Copies a path into a fixed buffer that the interposed calls read.
@@ -683,6 +697,13 @@ void InterposedFileCalls::AnswerUnder(const std::filesystem::path& folder, int e
     if (error == 0) return;
     KeepPath(folder, g_unreachableFolder);
     g_unreachableError = error;
+}
+
+void InterposedFileCalls::RefuseCreatingIn(const std::filesystem::path& folder, int error) {
+    g_createError = 0;
+    if (error == 0) return;
+    KeepPath(folder, g_createFolder);
+    g_createError = error;
 }
 
 void InterposedFileCalls::ShowUnder(const std::filesystem::path& folder, long long olderBy,

@@ -60,6 +60,9 @@ public:
     // Every flock does nothing and fails with error (ENOLCK: an NFS mount without its lock
     // service); times, when not -1: only the next times flocks, the later ones pass through.
     void RefuseFlock(int error, int times = -1);
+    // A flock refused because another descriptor holds the lock answers error instead of
+    // EWOULDBLOCK, as the kernel's CIFS client answers EACCES.
+    void AnswerHeldLocksWith(int error);
     // A file locked by flock is opened through no other descriptor (EACCES), as a file system of
     // mandatory locks (CIFS) refuses reads of it through any but the one that holds the lock.
     void LocksAsMandatory();
@@ -67,6 +70,9 @@ public:
     // from removal, as smbnetfs does); onlyWhileOpen: only while this process holds the file
     // open; only, when given: of that path alone.
     void RefuseUnlink(int error, bool onlyWhileOpen, const std::filesystem::path& only = {});
+    // An open that would make a file (O_CREAT) in folder, or below it, fails with error (EROFS:
+    // a share mounted read-only); 0: it passes through again.
+    void RefuseCreatingIn(const std::filesystem::path& folder, int error);
     // stat, lstat, statfs and open of a path in folder (or of the folder) fail with error, as calls
     // on a share whose connection is lost (ENOTCONN, EIO, ESTALE); 0: they pass through again.
     void AnswerUnder(const std::filesystem::path& folder, int error);
