@@ -366,5 +366,56 @@ TEST_F(RecoveryTest, ARecoverySavedWhileItCannotBeReadWholeIsRemovedByALaterStar
     }
 }
 
+// Regression: a run that had opened a recovery, ended while that recovery's bytes could not be had
+// whole (a share's cache mounted again, answering reads with nothing), took it for another
+// program's file: it wrote its own under a new name and left the one opened listed as it was, and
+// the next start offered both for one ended run. The one opened is noted as replaced by the new
+// one, and a later start that reads it whole removes it: one ended run leaves one recovery.
+TEST_F(RecoveryTest, ARunEndedWhileTheRecoveryItOpenedCannotBeReadWholeLeavesOneRecovery) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const s_Case ended = EndedIntoItsRecovery(frame, "hold");
+    const fs::path& file = ended.file;
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    GetConstructionLineList().NewLine()->AddPoint(70.0, 80.0);
+    frame.Doc().SetModifiedFlag(true);
+    const std::string more = app::SavedDocumentText();
+    const std::size_t size = testsupport::ReadFile(file).size();
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    const std::size_t said = testsupport::ReadFile(Data() / "debug.out").size();
+    fs::path written;
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.MisreadThroughNextOpens(file, 8, true);
+        written = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    }
+    const fs::path numbered = work.Path() / "hold.recovery-2.preinput-kliven";
+    EXPECT_EQ(written, numbered);
+    EXPECT_EQ(testsupport::ReadFile(numbered), more);
+    const std::string debug = testsupport::ReadFile(Data() / "debug.out").substr(said);
+    EXPECT_NE(debug.find("The recovery file " + file.string() +
+                         " that was opened was replaced by " + numbered.string() +
+                         " but could not be removed (its bytes could not be compared: 0 bytes "
+                         "came of " +
+                         std::to_string(size) +
+                         "): it is not offered again, and a later start removes it.\n"),
+              std::string::npos)
+        << debug;
+
+    // The next start removes the one opened and offers the new one alone.
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    ExpectOfferedAndDeclined(frame, fakes, Question(ended.document, numbered), ended.document,
+                             numbered);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+}
+
 }  // namespace
 }  // namespace recoverytest
