@@ -159,14 +159,14 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
 }
 
 bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int* dataSetsInFile,
-                     FileIdentity* read) {
+                     FileIdentity* read, const Cpp_FileIO::WholeRead* whole) {
     bool ok = false;
     bool cancelled = false;
     bool outOfMemory = false;
     std::shared_ptr<const fs::path> pointFile;  // the memory ran out for a point file
     try {
         ResetTriangulationGlobals();
-        ok = ReadInputDataFile(window, path, false, dataSetsInFile, read);
+        ok = ReadInputDataFile(window, path, false, dataSetsInFile, read, whole);
         if (ok) {
             // What follows the read shows its progress too, and Escape stops it as it stops
             // the read: the open fails, and the problem open before comes back.
@@ -334,18 +334,6 @@ std::optional<std::uint64_t> DocumentDigest() {
     return digest.Value();
 }
 
-bool HoldsBytesOf(const fs::path& file, const FileIdentity& now, const FileIdentity& known) {
-    if (!now.known || !known.known) return false;
-    if (SameHints(now, known)) return true;
-    if (!known.bytes || now.size != known.size) return false;
-    // Not held up by a pipe or a device put under the name.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
-    const bool holds = IsTheNotedFile(fd, known, e_Proof::HintsThenBytes);
-    ::close(fd);
-    return holds;
-}
-
 // The problem open now, moved aside in memory while another file is read, so that a file that
 // is not a problem leaves it as it was: its data sets and the current one, the construction
 // items, the saved views, the grid, the unit system, the triangulation registry, the last error
@@ -498,11 +486,12 @@ void CDravonetDoc::FreeDroppedProblem() {
     gone->constructionItems = {};
 }
 
-bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
+bool CDravonetDoc::OnOpenDocument(const fs::path& path, const Cpp_FileIO::WholeRead* whole) {
     std::error_code ec;
     fs::path full = fs::absolute(path, ec);
     if (ec) full = path;
-    if (!CheckInputDataFile(full)) return false;
+    // A file read whole was looked at as it was read; it is not opened again.
+    if (whole == nullptr && !CheckInputDataFile(full)) return false;
     // An ending by a signal waits for the open, its boxes included, and stops it.
     const OpenUnderWay open;
     FreeDroppedProblem();
@@ -521,7 +510,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     bool outOfMemory = false;
     std::shared_ptr<const fs::path> pointFile;
     try {
-        ok = ReadProblemFile(window, full, false, &dataSets, &read);
+        ok = ReadProblemFile(window, full, false, &dataSets, &read, whole);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
         pointFile = PointFileOutOfMemory();
@@ -564,17 +553,14 @@ bool CDravonetDoc::IsDocumentFile(const fs::path& file) const {
     return !ec && asked == fs::weakly_canonical(path_, ec) && !ec;
 }
 
-bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
-    if (!IsDocumentFile(file)) return false;
+s_Compared CDravonetDoc::CompareWithOnDisk(const fs::path& file) const {
+    if (!IsDocumentFile(file)) return {e_Same::TheFile, {}};
     const FileIdentity now = IdentityOfName(file);
-    return now.known && !HoldsBytesOnDisk(file, now);
-}
-
-bool CDravonetDoc::HoldsBytesOnDisk(const fs::path& file, const FileIdentity& now) const {
-    if (SameHints(now, sameBytes_)) return true;
-    if (!HoldsBytesOf(file, now, onDisk_)) return false;
-    if (!SameHints(now, onDisk_)) sameBytes_ = now;
-    return true;
+    if (!now.known || SameHints(now, sameBytes_)) return {e_Same::TheFile, {}};
+    const s_Compared compared =
+        CompareNamedWithNoted(file, e_Links::Follow, onDisk_, e_Proof::HintsThenBytes);
+    if (compared.same == e_Same::TheFile && !SameHints(now, onDisk_)) sameBytes_ = now;
+    return compared;
 }
 
 void CDravonetDoc::SetOnDisk(const FileIdentity& onDisk) {
@@ -583,8 +569,8 @@ void CDravonetDoc::SetOnDisk(const FileIdentity& onDisk) {
 }
 
 int CDravonetDoc::DataSetsIn(const fs::path& file, std::string* unreadable) const {
-    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 &&
-        HoldsBytesOnDisk(file, IdentityOfName(file)))
+    if (IsDocumentFile(file) && dataSetsOnDisk_ >= 0 && IdentityOfName(file).known &&
+        CompareWithOnDisk(file).same == e_Same::TheFile)
         return dataSetsOnDisk_;
     std::FILE* input = Cpp_FileIO::OpenRegularFile(file);
     if (input == nullptr) return 0;
@@ -624,13 +610,18 @@ bool CDravonetDoc::MayReplaceDataSets(const fs::path& path) const {
 bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     if (!path.empty()) {
         const fs::path target = DocumentFileNameFor(path, kDocumentExtension);
-        if (ChangedOnDisk(target) &&
-            !AskYesNoOnMainWindowEx("dravonet4",
-                                    "The file " + target.string() +
-                                        " was changed by another program since it was opened "
-                                        "or last saved here.  Overwrite it with the problem "
-                                        "open here?",
-                                    false))
+        const s_Compared compared = CompareWithOnDisk(target);
+        if (compared.same != e_Same::TheFile &&
+            !AskYesNoOnMainWindowEx(
+                "dravonet4",
+                "The file " + target.string() +
+                    (compared.same == e_Same::Another
+                         ? " was changed by another program since it was opened or last saved "
+                           "here."
+                         : " could not be compared with the one opened or last saved here (" +
+                               compared.why + ").") +
+                    "  Overwrite it with the problem open here?",
+                false))
             return false;
     }
     fs::path written;

@@ -9,6 +9,8 @@
 //     if (doc.OnOpenDocument(path)) ...     // read; a file that is not a problem changes nothing
 //     if (!doc.OnSaveDocument(path)) ...    // reported; the flag and the old file stay
 
+#include "core/file_io.h"
+#include "core/file_proof.h"
 #include "core/message_boxes.h"
 #include "platform/file_identity.h"
 #include "platform/safe_output_file.h"
@@ -42,9 +44,11 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
 // that cannot be opened is reported with its name and changes nothing. Quiet, the data-error
 // log is not shown and the view keeps its mapping (a problem read back as it was). True when
 // read; then dataSetsInFile (when given) holds the number of data sets of the file, of which the
-// first was read, and read (when given) the file as the read took it (ReadInputDataFile).
+// first was read, and read (when given) the file as the read took it (ReadInputDataFile). With
+// whole, the file read whole before is read from its bytes (ReadInputDataFile).
 bool ReadProblemFile(WindowHandle window, const std::filesystem::path& path, bool quiet = false,
-                     int* dataSetsInFile = nullptr, FileIdentity* read = nullptr);
+                     int* dataSetsInFile = nullptr, FileIdentity* read = nullptr,
+                     const Cpp_FileIO::WholeRead* whole = nullptr);
 
 // The computation-input file that belongs to a document or data file: the name with
 // ".input-kliven" in place of the document extension (compared exactly); another extension
@@ -100,13 +104,6 @@ std::string SavedDocumentText();
 // of what changed. Empty when the problem cannot be written (a save would say why).
 std::optional<std::uint64_t> DocumentDigest();
 
-// Whether the file, whose identity is now now, holds the bytes of the file known as known: the
-// same hints hold them without a read; another size, or no digest of known, does not (other
-// hints are another file then); otherwise the digest of the bytes read now decides, and a file
-// that cannot be read does not hold them (IsTheNotedFile, e_Proof::HintsThenBytes).
-bool HoldsBytesOf(const std::filesystem::path& file, const FileIdentity& now,
-                  const FileIdentity& known);
-
 class CDravonetDoc {
 public:
     CDravonetDoc();
@@ -126,13 +123,20 @@ public:
     // known as the read took it, through the one descriptor it read: its identity before its
     // first byte was read and the digest of the bytes read, not of what another program may have
     // put there since (while a question of the read waited for the user, say). True when read.
-    bool OnOpenDocument(const std::filesystem::path& path);
+    // With whole, the file at path read whole before (a recovery, read so after its claim) is
+    // read from the bytes it holds: the file is not opened again, and bytes that could not be had
+    // are a read refused (Cpp_FileIO::WholeRead).
+    bool OnOpenDocument(const std::filesystem::path& path,
+                        const Cpp_FileIO::WholeRead* whole = nullptr);
     // Writes the document. On success the path becomes the name written and the flag is
     // cleared; on failure the user is told, the flag stays set and the previous file is kept.
     // When the target is the document's file and it no longer holds the bytes it held when it
     // was opened or last saved here (another program wrote it), the user is asked first; No
     // saves nothing (false, no other box). The same bytes under another device or inode (a share
-    // mounted again) or another modification time (touched) are no change.
+    // mounted again) or another modification time (touched) are no change. Where its hints
+    // changed and its bytes could not be had whole to compare (a share's cache mounted again
+    // answers reads with none for a while), the question says so, with how many bytes came of
+    // how many, not that another program changed it.
     bool OnSaveDocument(const std::filesystem::path& path);
     // Before the document is saved as path: when that file holds more data sets than the one
     // the program keeps, or cannot be read to count them, asks whether to replace them all with
@@ -192,11 +196,11 @@ private:
     void Changed();
     // Whether the file is the document's own file as it was opened or last saved here.
     bool IsDocumentFile(const std::filesystem::path& file) const;
-    // Whether the file is the document's own file, and another program changed its bytes since.
-    bool ChangedOnDisk(const std::filesystem::path& file) const;
-    // Whether the file holds the bytes of onDisk_ (HoldsBytesOf); a file found holding them
-    // under another identity is not read again while it keeps that one.
-    bool HoldsBytesOnDisk(const std::filesystem::path& file, const FileIdentity& now) const;
+    // The document's own file compared with onDisk_ (CompareNamedWithNoted,
+    // e_Proof::HintsThenBytes); a file found holding its bytes under another identity is not read
+    // again while it keeps that one. The very file too for another file than the document's, or
+    // none under the name.
+    s_Compared CompareWithOnDisk(const std::filesystem::path& file) const;
     void SetOnDisk(const FileIdentity& onDisk);
     // The data sets the file holds: those found when it was opened or saved here while it holds
     // the same bytes, else counted now; 0 when it cannot be opened, -1 when the system refuses

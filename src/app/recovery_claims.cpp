@@ -34,20 +34,21 @@ int OpenToClaim(const fs::path& file) {
     return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// The claimed file as it is taken, with the digest of its bytes: read through the descriptor
-// held, else through one opened afresh on the very file (a descriptor held for writing on a mount
-// of rclone without its cache refuses reads), else the one noted as it was written while it
-// still has the hints noted then.
+// The claimed file as it is taken, with the digest of its bytes read whole (as many as it holds):
+// read through the descriptor held, else through one opened afresh on the very file (a descriptor
+// held for writing on a mount of rclone without its cache refuses reads, and a share's cache
+// mounted again answers it with none), else the one noted as it was written while it still has the
+// hints noted then.
 FileIdentity TakenState(const s_Recovery& recovery, int fd) {
-    FileIdentity state = IdentityOfDescriptor(fd);
+    FileIdentity state = IdentityReadWhole(fd);
     if (!state.known) return state;
-    state.bytes = DigestOfDescriptor(fd);
     if (!state.bytes) {
         if (const int again =
                 ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
             again >= 0) {
-            if (SameHints(IdentityOfDescriptor(again), state))
-                state.bytes = DigestOfDescriptor(again);
+            if (const FileIdentity read = IdentityReadWhole(again);
+                read.bytes && SameHints(read, state))
+                state.bytes = read.bytes;
             ::close(again);
         }
     }
@@ -166,23 +167,26 @@ bool RecoveryClaims::Claim(const s_Recovery& recovery) {
     return true;
 }
 
-std::optional<FileIdentity> RecoveryClaims::StillHeld(const fs::path& file) const {
+RecoveryClaims::s_Held RecoveryClaims::StillHeld(const fs::path& file) const {
     const auto it = claims_.find(file);
-    if (it == claims_.end() || !it->second.state.known) return std::nullopt;
+    if (it == claims_.end() || !it->second.state.known) return {};
     const FileIdentity& taken = it->second.state;
     // The name is read only where its hints differ: a file system of mandatory locks (CIFS)
     // refuses every descriptor but the one held.
-    if (const FileIdentity named = IdentityOfName(file, e_Links::Name);
-        !named.known ||
-        (!SameHints(named, taken) && !HoldsTheNotedFile(file, taken, e_Proof::HintsThenBytes)))
-        return std::nullopt;
+    const FileIdentity named = IdentityOfName(file, e_Links::Name);
+    if (!named.known) return {e_Same::Another, taken, "it is gone"};
+    s_Compared compared{e_Same::TheFile, {}};
+    if (!SameHints(named, taken))
+        compared = CompareNamedWithNoted(file, e_Links::Name, taken, e_Proof::HintsThenBytes);
+    if (compared.same == e_Same::Another) return {e_Same::Another, taken, compared.why};
     // Changed in place through another descriptor: the one held tells it. One that refuses reads
     // (held for writing on a mount that serves no reads through it) proves by its hints alone.
-    if (const FileIdentity held = IdentityOfDescriptor(it->second.fd);
-        !SameHints(held, taken) &&
-        !IsTheNotedFile(it->second.fd, held, taken, e_Proof::HintsThenBytes))
-        return std::nullopt;
-    return taken;
+    if (const FileIdentity held = IdentityOfDescriptor(it->second.fd); !SameHints(held, taken)) {
+        const s_Compared through =
+            CompareWithNoted(it->second.fd, held, taken, e_Proof::HintsThenBytes);
+        if (through.same != e_Same::TheFile) compared = through;
+    }
+    return {compared.same, taken, compared.why};
 }
 
 int RecoveryClaims::HeldDescriptor(const fs::path& file) const {

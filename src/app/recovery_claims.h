@@ -5,14 +5,15 @@
 // still holds that very file.
 //
 //     if (claims.Claim(recovery)) ...                    // ask
-//     if (const auto held = claims.StillHeld(file)) ...  // still the very file taken
+//     if (claims.StillHeld(file).same == e_Same::TheFile) ...  // still the very file taken
 
 #include "app/recovery_listing.h"
+#include "core/file_proof.h"
 #include "platform/file_identity.h"
 
 #include <filesystem>
 #include <map>
-#include <optional>
+#include <string>
 
 namespace app::recovery {
 
@@ -35,12 +36,18 @@ public:
     // tells, and it stays listed for a later start.
     bool Claim(const s_Recovery& recovery);
 
-    // The claimed file as it was taken, with the digest of its bytes then, when the name and the
-    // descriptor held still hold those bytes: where their device, inode, size or time (not the
-    // change time) are as taken, without a read; where a client's cache or a remount changed
-    // them, by the bytes. Nothing when another writer put a file there, changed it in place, or
-    // removed it.
-    std::optional<FileIdentity> StillHeld(const std::filesystem::path& file) const;
+    // The claimed file as it was taken, with the digest of its bytes then (taken), and whether the
+    // name and the descriptor held still hold those bytes (same, as CompareWithNoted answers,
+    // e_Proof::HintsThenBytes): where their device, inode, size or time (not the change time) are
+    // as taken, without a read; where a client's cache or a remount changed them, by the bytes,
+    // which are not known where they could not be had whole (why says how). Another when another
+    // writer put a file there, changed it in place, or removed it, and for a file not claimed.
+    struct s_Held {
+        e_Same same = e_Same::Another;
+        FileIdentity taken;
+        std::string why;
+    };
+    s_Held StillHeld(const std::filesystem::path& file) const;
 
     // The descriptor that holds the claimed file; -1 when it is not claimed.
     int HeldDescriptor(const std::filesystem::path& file) const;

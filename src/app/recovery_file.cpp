@@ -59,9 +59,10 @@ namespace {
 void ForgetAcceptedAfterSave(RecoveryState& state, const fs::path& saved) {
     s_Recovery& accepted = state.accepted;
     if (accepted.file.empty()) return;
-    if (const auto held = state.claims.StillHeld(accepted.file)) {
+    if (const RecoveryClaims::s_Held held = state.claims.StillHeld(accepted.file);
+        held.same != e_Same::Another) {
         state.claims.Release(accepted.file);
-        accepted.fileState = *held;
+        accepted.fileState = held.taken;
         const s_Removal removal = RemoveReplaced(accepted, saved, e_Proof::HintsThenBytes);
         Debug(RemovalWords(removal, accepted, saved.string(),
                            "The recovered problem was saved; the recovery file " +
@@ -79,13 +80,14 @@ void ForgetAcceptedAfterSave(RecoveryState& state, const fs::path& saved) {
 // and most FUSE mounts refuse it). The file opened, and its listing, go now, so that one ended
 // run leaves one listed recovery (the echo listing of its read goes with it); one that another
 // instance saved into or took since stays. One that cannot be removed yet stays listed as
-// replaced, never offered, and a later start or save removes it.
+// replaced, never offered, and a later start or save removes it; so does one whose bytes could not
+// be compared.
 void ReplaceAcceptedBy(RecoveryState& state, const fs::path& written) {
     s_Recovery& accepted = state.accepted;
-    const auto held = state.claims.StillHeld(accepted.file);
-    if (!held) return;
+    const RecoveryClaims::s_Held held = state.claims.StillHeld(accepted.file);
+    if (held.same == e_Same::Another) return;
     state.claims.Release(accepted.file);
-    accepted.fileState = *held;
+    accepted.fileState = held.taken;
     const s_Removal removal = RemoveReplaced(accepted, written, e_Proof::HintsThenBytes);
     Debug(RemovalWords(removal, accepted, written.string(),
                        "The recovery file " + accepted.file.string() +
@@ -198,9 +200,11 @@ void FinishReplacement(const s_Recovery& recovery) {
 // The question that offers a listed recovery of the document named name.
 std::string OfferText(const s_Recovery& recovery, const std::string& name) {
     if (!recovery.writtenSince.empty())
-        return "The recovery file " + recovery.file.string() + " kept unsaved changes to " + name +
-               ", which were then kept in " + recovery.writtenSince +
-               "; it was written since, and holds other changes.  Open them now?";
+        return "The recovery file " + recovery.file.string() +
+               " was written by another program or instance after this program's ending wrote "
+               "it; the unsaved changes it then kept to " +
+               name + " were saved in " + recovery.writtenSince +
+               ".  Open what the file holds now?";
     return "The program was ended with unsaved changes to " + name + ".  They were written to " +
            recovery.file.string() + ".  Open them now?";
 }
@@ -221,8 +225,13 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     const bool backToAccepted =
         run != nullptr && !run->accepted.file.empty() && run->accepted.document == document;
     const fs::path wanted = backToAccepted ? run->accepted.file : RecoveryFileFor(document);
+    // Written over only while it is proved to be the very file held; one whose bytes could not be
+    // compared is replaced by a file of its own name, and removed once they can be.
+    const RecoveryClaims::s_Held hold =
+        backToAccepted ? run->claims.StillHeld(run->accepted.file) : RecoveryClaims::s_Held{};
     const std::optional<FileIdentity> held =
-        backToAccepted ? run->claims.StillHeld(run->accepted.file) : std::nullopt;
+        hold.same == e_Same::TheFile ? std::optional<FileIdentity>(hold.taken) : std::nullopt;
+    const bool replaces = backToAccepted && hold.same != e_Same::Another;
     // Where it may go, in turn: its place (beside the document), the data folder, the last
     // private folders.
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
@@ -239,9 +248,9 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     std::string tried;
     // Where the file opened may not be exchanged with the new one, the mark names it, so that a
     // start after a run killed before it removed that file finishes the replacement.
-    if (held) run->accepted.fileState = *held;
-    const fs::path mark =
-        MarkWriting(places, document, DocumentStateToKeep(doc), held ? &run->accepted : nullptr);
+    if (replaces) run->accepted.fileState = hold.taken;
+    const fs::path mark = MarkWriting(places, document, DocumentStateToKeep(doc),
+                                      replaces ? &run->accepted : nullptr);
     // Each file about to take its name is noted in the mark first, so that a start after a run
     // killed before it noted the name tells that file from any other under the names.
     FileIdentity placed;
@@ -317,9 +326,9 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     }
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
-    if (held && written != run->accepted.file)
+    if (replaces && written != run->accepted.file)
         ReplaceAcceptedBy(*run, written);
-    else if (backToAccepted && !held)
+    else if (backToAccepted && !replaces)
         Debug("The recovery file " + run->accepted.file.string() +
               " that was opened no longer holds the bytes this run opened (another program or "
               "instance wrote, moved or removed it); it stays as it is.");
@@ -377,20 +386,23 @@ void Decline(const s_Recovery& recovery, const std::string& name) {
 // Yes to the offer: the recovery read as the problem; false when it could not be (its read said
 // why). The echo listing of that read, named after the recovery file, goes with it.
 bool ReadAccepted(CDravonetDoc& doc, RecoveryState& state, s_Recovery& recovery) {
-    {
-        // Read whole through a descriptor opened now, the claim's lock kept (a share's cache
-        // mounted again since the claim answers the claim's descriptor with nothing), or through
-        // the claim's where that one is refused (a file system of mandatory locks, CIFS, refuses a
-        // read through any other), and held to the bytes written: bytes that are not those, read
-        // twice, are said as a refused read, and the recovery stays listed, left for a later
-        // start or another instance, the problem open before kept.
-        const Cpp_FileIO::ReadAsWritten read(
-            recovery.file, state.claims.HeldDescriptor(recovery.file), recovery.fileState);
-        if (!doc.OnOpenDocument(recovery.file)) {
-            state.claims.Release(recovery.file);
-            return false;
-        }
+    // Read whole through a descriptor opened now, the claim's lock kept (a share's cache mounted
+    // again since the claim answers the claim's descriptor with nothing), or through the claim's
+    // where that one is refused (a file system of mandatory locks, CIFS, refuses a read through any
+    // other), and given down to the open: the bytes written, or, where another program or
+    // instance wrote the file since, what it holds now, read twice alike. A read that did not bring
+    // the whole file, or two that differ, are said as a refused read, and the recovery stays
+    // listed, left for a later start or another instance, the problem open before kept.
+    const Cpp_FileIO::WholeRead whole(recovery.file, state.claims.HeldDescriptor(recovery.file),
+                                      recovery.fileState);
+    if (!doc.OnOpenDocument(recovery.file, &whole)) {
+        state.claims.Release(recovery.file);
+        return false;
     }
+    if (whole.OtherThanWritten())
+        Debug("The recovery file " + recovery.file.string() +
+              " no longer holds what this program's ending wrote to it (another program or "
+              "instance wrote it since); it was opened as it is now.");
     if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
         !listing.empty() && listing.stem() == recovery.file.stem()) {
         recovery.listing = listing;

@@ -100,7 +100,8 @@ s_MarkedFile WrittenByTheMark(const std::vector<std::string>& lines, const fs::p
     // or a numbered inode taken again, is not the file put in place.
     const auto isPlaced = [&placed](const fs::path& file) {
         return std::any_of(placed.begin(), placed.end(), [&file](const FileIdentity& p) {
-            return HoldsTheNotedFile(file, p, e_Proof::Bytes);
+            return CompareNamedWithNoted(file, e_Links::Name, p, e_Proof::Bytes).same ==
+                   e_Same::TheFile;
         });
     };
     s_MarkedFile guess;
@@ -150,7 +151,9 @@ FileIdentity PlacedState(const std::vector<std::string>& lines, const fs::path& 
     FileIdentity state = IdentityOfStat(st);
     for (const fs::path& text : MarkValues(lines, kPlacingKey))
         if (const FileIdentity placed = IdentityFrom(text.string());
-            placed.bytes && HoldsTheNotedFile(file, placed, e_Proof::Bytes)) {
+            placed.bytes &&
+            CompareNamedWithNoted(file, e_Links::Name, placed, e_Proof::Bytes).same ==
+                e_Same::TheFile) {
             state.bytes = placed.bytes;
             break;
         }

@@ -36,15 +36,6 @@ void RemoveEchoListing(const s_Recovery& recovery) {
 
 }  // namespace
 
-bool HoldsTheNotedFile(const fs::path& file, const FileIdentity& noted, e_Proof proof) {
-    if (!noted.known) return false;
-    const int fd = platform::OpenRegularFileDescriptor(file, nullptr, e_Links::Name);
-    if (fd < 0) return false;
-    const bool holds = IsTheNotedFile(fd, noted, proof);
-    ::close(fd);
-    return holds;
-}
-
 s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
                             const std::vector<fs::path>& folders, e_Proof proof) {
     if (file.empty() || !file.is_absolute() ||
@@ -57,28 +48,21 @@ s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
     }
     if (!S_ISREG(st.st_mode)) return {e_Removal::NotTheFile, "it is not a regular file"};
     if (!noted.known) return {e_Removal::NotTheFile, "nothing was noted to tell it by"};
-    const FileIdentity named = IdentityOfStat(st);
-    // The bytes decide where they were noted and the proof asks for them, or where the hints
-    // differ; a read refused proves nothing, and the file stays noted for a later try.
-    bool same = SameHints(named, noted);
-    const bool sizeHolds = noted.bytes && named.size == noted.size;
-    if (sizeHolds && (proof == e_Proof::Bytes || !same)) {
-        const int fd = platform::OpenRegularFileDescriptor(file, nullptr, e_Links::Name);
-        std::uint64_t count = 0;
-        const std::optional<std::uint64_t> bytes =
-            fd >= 0 ? DigestOfDescriptor(fd, &count) : std::nullopt;
-        const int readError = errno;
-        if (fd >= 0) ::close(fd);
-        if (!bytes)
-            return {e_Removal::Refused,
-                    std::string("its bytes could not be read: ") + std::strerror(readError)};
-        same = *bytes == *noted.bytes && count == noted.size;
-    } else if (noted.bytes) {
-        same = same && proof == e_Proof::HintsThenBytes;
+    // The descriptor's own identity, where it opens, so that its size is the one its read is held
+    // to; a file that cannot be opened is proved by its hints alone where they decide.
+    const int fd = platform::OpenRegularFileDescriptor(file, nullptr, e_Links::Name);
+    const int openError = errno;
+    const s_Compared compared =
+        CompareWithNoted(fd, fd >= 0 ? IdentityOfDescriptor(fd) : IdentityOfStat(st), noted, proof);
+    if (fd >= 0) ::close(fd);
+    switch (compared.same) {
+    case e_Same::TheFile: break;
+    case e_Same::Another: return {e_Removal::NotTheFile, compared.why};
+    case e_Same::NotKnown:
+        return {e_Removal::Refused,
+                "its bytes could not be compared: " +
+                    (fd < 0 ? std::string(std::strerror(openError)) : compared.why)};
     }
-    if (!same)
-        return {e_Removal::NotTheFile,
-                sizeHolds ? "it does not hold the bytes noted" : "it is not the file noted"};
     if (::unlink(file.c_str()) == 0) return {e_Removal::Removed, {}};
     if (errno == ENOENT) return {e_Removal::Gone, {}};
     return {e_Removal::Refused, std::strerror(errno)};

@@ -15,16 +15,14 @@
 
 namespace app::recovery {
 
-// Whether the regular file (not a link, not waited on) under the name is the very file noted,
-// proof deciding how (core/file_proof.h); a file that cannot be looked at or read is not.
-bool HoldsTheNotedFile(const std::filesystem::path& file, const FileIdentity& noted, e_Proof proof);
-
 // What became of a file that a start or a save may remove.
 enum class e_Removal {
     Removed,     // it was the file noted, and is gone now
     Gone,        // nothing is under its name
     NotTheFile,  // another file, or no file noted to prove it, or outside the folders named: left
-    Refused      // the system refused the look, the read or the removal (why says so): it stays
+    // The system refused the look or the removal, or the bytes could not be compared (why says
+    // so): it stays, for a later try.
+    Refused
 };
 struct s_Removal {
     e_Removal result;
@@ -34,8 +32,11 @@ struct s_Removal {
 // Every removal of a file that the recovery does not hold open goes through here: file goes only
 // while it is provably the very file noted (a regular file whose bytes are the noted ones; where
 // no digest was noted, of the noted device, inode, size and modification time) in one of the
-// folders named. A name, a guess or a note alone is never a reason to remove it, and a file
-// whose bytes differ is never removed, whatever else matches. A file this run held until now
+// folders named, as CompareWithNoted (core/file_proof.h) answers. A name, a guess or a note alone
+// is never a reason to remove it, and a file whose bytes differ is never removed, whatever else
+// matches; one whose bytes could not be had whole (a read refused, or one that brought fewer bytes
+// than the file holds, as a share's cache mounted again answers) is Refused. A file this run held
+// until now
 // (e_Proof::HintsThenBytes) is proved by its hints where they agree, without a read: its inode
 // could not be another file's while it was held, and a file system of mandatory locks (CIFS)
 // may refuse its reads for a moment after the hold is let go.
@@ -47,8 +48,8 @@ s_Removal RemoveTheVeryFile(const std::filesystem::path& file, const FileIdentit
 // noting first that it is replaced (and which file that is), so that nothing offers it while it
 // waits. Only the very file replaced goes (recovery.fileState proves it, RemoveTheVeryFile):
 // another file under its name is left, and so is the listing then, without the note.
-// Refused: why it could not be removed (a file system that keeps an open file, a share away),
-// and it stays listed as replaced. proof as for RemoveTheVeryFile.
+// Refused: why it could not be removed (a file system that keeps an open file, a share away, bytes
+// that could not be compared), and it stays listed as replaced. proof as for RemoveTheVeryFile.
 s_Removal RemoveReplaced(const s_Recovery& recovery, const std::filesystem::path& holder,
                          e_Proof proof = e_Proof::Bytes);
 

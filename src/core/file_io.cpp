@@ -50,8 +50,6 @@ struct FileState {
     // handler's), and why the last opening of it failed.
     int debugFd = -1;
     std::string debugFailure;
-    // The file read whole before it is opened (ReadAsWritten), while it is.
-    std::shared_ptr<struct s_WholeRead> asWritten;
 };
 
 // The size past which the debug file is moved aside at a start, and the stream's buffer (a line
@@ -284,18 +282,14 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
     return OpenRegularFile(path);
 }
 
-namespace {
-
-// The bytes of a file read whole (ReadAsWritten): the identity of the descriptor that read them,
-// or why they could not be had.
-struct s_WholeRead {
-    fs::path path;
+// The bytes of a file read whole (WholeRead): the identity fstat gave of the descriptor that read
+// them, or why they could not be had, and whether they are other than those written.
+struct Cpp_FileIO::WholeRead::s_Read {
     std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
     FileIdentity identity;
     std::string refusal;
+    bool otherThanWritten = false;
 };
-
-}  // namespace
 
 // What a stream of OpenRegularFile reads (its descriptor, or the bytes read whole before), where it
 // is, and the digest of the bytes read from the file's first on (BytesRead).
@@ -363,12 +357,6 @@ ssize_t PreadUninterrupted(int fd, void* data, std::size_t size, off_t at) {
     return n;
 }
 
-fs::path AbsoluteNormal(const fs::path& path) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    return (ec ? path : absolute).lexically_normal();
-}
-
 constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 
 // The functions of a stream of OpenRegularFile that follows its reads (fopencookie); the cookie is
@@ -432,6 +420,8 @@ std::FILE* StreamOf(const std::shared_ptr<Cpp_FileIO::BytesRead::s_Reads>& reads
     return file;
 }
 
+using s_WholeRead = Cpp_FileIO::WholeRead::s_Read;
+
 // The bytes of the file open as fd, from its first to its end, read into read (the identity fstat
 // gives first); false, with errno, where a read is refused.
 bool ReadWholeThrough(int fd, s_WholeRead& read) {
@@ -456,7 +446,6 @@ bool ReadWholeThrough(int fd, s_WholeRead& read) {
 // through held (-1: none); where neither read, why, in the system's words.
 s_WholeRead ReadWhole(const fs::path& path, int held) {
     s_WholeRead read;
-    read.path = AbsoluteNormal(path);
     std::string notRegular;
     const int own = platform::OpenRegularFileDescriptor(path, &notRegular);
     int error = errno;
@@ -480,17 +469,25 @@ s_WholeRead ReadWhole(const fs::path& path, int held) {
 // "1 byte", "N bytes".
 std::string Bytes(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
-// Why the bytes read are not those written (their digest noted), as a refused read's reason; empty
-// where they are, or nothing was noted.
-std::string NotAsWritten(const s_WholeRead& read, const FileIdentity& written) {
-    if (!read.refusal.empty() || !written.bytes) return read.refusal;
+// Why a read did not bring the file whole (as many bytes as fstat gave the descriptor read as its
+// size, and not none: the program never writes an empty file to be read so), as a refused read's
+// reason; empty where it did.
+std::string NotWhole(const s_WholeRead& read) {
+    if (!read.refusal.empty()) return read.refusal;
+    const std::uint64_t came = read.bytes->size();
+    if (!read.identity.known) return "it could not be looked at";
+    if (came != read.identity.size)
+        return Bytes(came) + " came of " + std::to_string(read.identity.size);
+    if (came == 0) return "it is empty";
+    return {};
+}
+
+// Whether a read brought the very bytes written (their digest noted), whatever size fstat gave.
+bool AsWritten(const s_WholeRead& read, const FileIdentity& written) {
+    if (!read.refusal.empty() || !written.bytes || read.bytes->size() != written.size) return false;
     Cpp_Digest digest;
     digest.Add(read.bytes->data(), read.bytes->size());
-    const std::uint64_t came = read.bytes->size();
-    if (came == written.size && digest.Value() == *written.bytes) return {};
-    if (came != written.size)
-        return Bytes(came) + " came of the " + std::to_string(written.size) + " written";
-    return "the " + Bytes(came) + " that came are not those written";
+    return digest.Value() == *written.bytes;
 }
 
 }  // namespace
@@ -509,31 +506,43 @@ FileIdentity Cpp_FileIO::BytesRead::ReadToEnd() {
     return identity;
 }
 
-Cpp_FileIO::ReadAsWritten::ReadAsWritten(const fs::path& path, int held,
-                                         const FileIdentity& written) {
-    auto read = std::make_shared<s_WholeRead>(ReadWhole(path, held));
-    read->refusal = NotAsWritten(*read, written);
-    if (!read->refusal.empty()) {
-        *read = ReadWhole(path, held);
-        read->refusal = NotAsWritten(*read, written);
+Cpp_FileIO::WholeRead::WholeRead(const fs::path& path, int held, const FileIdentity& written) {
+    auto first = std::make_shared<s_Read>(ReadWhole(path, held));
+    if (AsWritten(*first, written)) {
+        read_ = std::move(first);
+        return;
     }
-    Files().asWritten = std::move(read);
+    // Read once more: a share's cache may answer a first read with nothing, or other bytes.
+    auto second = std::make_shared<s_Read>(ReadWhole(path, held));
+    if (AsWritten(*second, written)) {
+        read_ = std::move(second);
+        return;
+    }
+    const std::string firstNotWhole = NotWhole(*first);
+    const std::string secondNotWhole = NotWhole(*second);
+    if (firstNotWhole.empty() && secondNotWhole.empty() && *first->bytes == *second->bytes) {
+        second->otherThanWritten = written.bytes.has_value();
+    } else {
+        second->refusal = !secondNotWhole.empty()  ? secondNotWhole
+                          : !firstNotWhole.empty() ? firstNotWhole
+                                                   : "two reads of it brought different bytes";
+    }
+    read_ = std::move(second);
 }
 
-Cpp_FileIO::ReadAsWritten::~ReadAsWritten() { Files().asWritten.reset(); }
+Cpp_FileIO::WholeRead::~WholeRead() = default;
 
-std::string Cpp_FileIO::ReadAsWritten::Refusal(const fs::path& path) {
-    const std::shared_ptr<s_WholeRead>& read = Files().asWritten;
-    return read && AbsoluteNormal(path) == read->path ? read->refusal : std::string();
-}
+const std::string& Cpp_FileIO::WholeRead::Refusal() const { return read_->refusal; }
 
-std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why, BytesRead* bytes) {
+bool Cpp_FileIO::WholeRead::OtherThanWritten() const { return read_->otherThanWritten; }
+
+std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why, BytesRead* bytes,
+                                       const WholeRead* whole) {
     auto reads = std::make_shared<BytesRead::s_Reads>();
-    if (const std::shared_ptr<s_WholeRead>& read = Files().asWritten;
-        read && AbsoluteNormal(path) == read->path) {
+    if (whole != nullptr) {
         if (why) why->clear();
-        reads->bytes = read->bytes;
-        reads->opened = read->identity;
+        reads->bytes = whole->read_->bytes;
+        reads->opened = whole->read_->identity;
     } else {
         reads->fd = platform::OpenRegularFileDescriptor(path, why);
         if (reads->fd < 0) return nullptr;

@@ -95,6 +95,39 @@ public:
         friend class Cpp_FileIO;
         std::shared_ptr<s_Reads> reads_;
     };
+    // A file read whole before it is opened, whose bytes a read then takes (OpenRegularFile),
+    // given down to it with the file: a file system of mandatory locks (CIFS) lets no descriptor
+    // but the one that holds the lock read the file, and a share's cache mounted again answers a
+    // descriptor opened before with nothing. The file at path is read through a descriptor opened
+    // now; where that open or its read is refused, through held (from the file's start, its offset
+    // left as it was; -1: none), a descriptor that holds the file open and locked. A read whose
+    // bytes are those written (written.bytes, their digest noted as the file was written) is taken
+    // at once; else the file is read once more, and taken as it is now where both reads brought it
+    // whole (as many bytes as fstat gives the descriptor read as the file's size, and not none) and
+    // alike (another program wrote it since). A read refused, one that brought fewer or more bytes
+    // than the file holds, or none, and two reads that differ are not taken: Refusal says why, and
+    // the stream holds what came of the last read.
+    class WholeRead {
+    public:
+        WholeRead(const std::filesystem::path& path, int held, const FileIdentity& written);
+        ~WholeRead();
+        WholeRead(const WholeRead&) = delete;
+        WholeRead& operator=(const WholeRead&) = delete;
+        // Why the bytes of the file could not be had, as the reason of a refused read: the
+        // system's words ("Input/output error"), how many bytes came of how many the file holds
+        // ("0 bytes came of 4096"), or "two reads of it brought different bytes"; empty when they
+        // were.
+        const std::string& Refusal() const;
+        // Whether the bytes had are other than those written (a digest was noted, and they do not
+        // match it): the file was written since.
+        bool OtherThanWritten() const;
+
+        struct s_Read;
+
+    private:
+        friend class Cpp_FileIO;
+        std::shared_ptr<const s_Read> read_;
+    };
     // Opens a file for reading when it is a regular file. A folder, a device, a named pipe or a
     // socket is refused without waiting on it (a pipe would wait for a writer, a device may never
     // end): null, and why (when given) says what it is ("It is a folder, not a regular file.");
@@ -102,31 +135,11 @@ public:
     // byte-order mark at its start (which some editors write) is skipped. Caller closes it. A
     // read that the system refuses sets the stream's error flag (ferror), as any stream's: the
     // line reader (core/input_lines.h) says it, never taking it for the file's end. With bytes,
-    // the stream's reads go into it (BytesRead::ReadToEnd). Such a stream, and one of a file read
-    // whole before (ReadAsWritten), has no descriptor of its own (fileno answers -1).
+    // the stream's reads go into it (BytesRead::ReadToEnd). With whole, the file read whole before
+    // (WholeRead, of this path), the stream reads the bytes it holds, and the file is not opened
+    // again. Such a stream, and one with bytes, has no descriptor of its own (fileno answers -1).
     static std::FILE* OpenRegularFile(const std::filesystem::path& path, std::string* why = nullptr,
-                                      BytesRead* bytes = nullptr);
-    // While it lives, OpenRegularFile opens the file at path (made absolute) as a stream of the
-    // bytes read of it here, whole, when it was made: the file is not read again. They are read
-    // through a descriptor opened then; where that open or its read is refused, through held
-    // (from the file's start, its offset left as it was; -1: none), a descriptor that holds the
-    // file open and locked, which a file system of mandatory locks (CIFS) lets no other
-    // descriptor read. With the digest of the bytes the file was written with (written.bytes),
-    // a read that brings other bytes, or fewer (a share's cache mounted again answers a
-    // descriptor opened before with none), is made once more, and so is a refused one; where
-    // the bytes still are not those written, or no read was let through, the file's bytes are
-    // not had: Refusal says why, and the stream holds what came. One at a time.
-    class ReadAsWritten {
-    public:
-        ReadAsWritten(const std::filesystem::path& path, int held, const FileIdentity& written);
-        ~ReadAsWritten();
-        ReadAsWritten(const ReadAsWritten&) = delete;
-        ReadAsWritten& operator=(const ReadAsWritten&) = delete;
-        // Why the bytes of path could not be had as written, as the reason of a refused read:
-        // the system's words ("Input/output error"), or how many bytes came of how many ("0
-        // bytes came of the 4096 written"); empty when they were, and for a file not read so.
-        static std::string Refusal(const std::filesystem::path& path);
-    };
+                                      BytesRead* bytes = nullptr, const WholeRead* whole = nullptr);
     // Opens name (its own folder dropped, leading blanks removed) in the input file's folder for
     // reading; null when it cannot be opened or is not a regular file. Caller closes it.
     static std::FILE* OpenInInputDirectory(const std::string& name);

@@ -1,12 +1,30 @@
 #include "core/file_proof.h"
 
 #include "core/digest.h"
+#include "platform/regular_file.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
-std::optional<std::uint64_t> DigestOfDescriptor(int fd, std::uint64_t* count) {
+namespace {
+
+// "0 bytes came of 4630", "1 byte came of 2".
+std::string CameOf(std::uint64_t came, std::uint64_t size) {
+    return std::to_string(came) + (came == 1 ? " byte came of " : " bytes came of ") +
+           std::to_string(size);
+}
+
+}  // namespace
+
+FileIdentity IdentityReadWhole(int fd, std::string* why) {
+    FileIdentity identity = IdentityOfDescriptor(fd);
+    if (!identity.known) {
+        if (why != nullptr) *why = std::strerror(errno);
+        return identity;
+    }
     constexpr std::size_t kChunk = std::size_t{1} << 16;
     const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     Cpp_Digest digest;
@@ -15,25 +33,61 @@ std::optional<std::uint64_t> DigestOfDescriptor(int fd, std::uint64_t* count) {
         const ssize_t n = ::pread(fd, chunk.get(), kChunk, at);
         if (n == 0) break;
         if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
-        if (n < 0) return std::nullopt;
+        if (n < 0) {
+            if (why != nullptr) *why = std::strerror(errno);
+            return identity;
+        }
         interrupted = 0;
         digest.Add(chunk.get(), static_cast<std::size_t>(n));
         at += n;
     }
-    if (count != nullptr) *count = static_cast<std::uint64_t>(at);
-    return digest.Value();
+    const auto came = static_cast<std::uint64_t>(at);
+    if (came != identity.size) {
+        if (why != nullptr) *why = CameOf(came, identity.size);
+        return identity;
+    }
+    identity.bytes = digest.Value();
+    return identity;
 }
 
-bool IsTheNotedFile(int fd, const FileIdentity& now, const FileIdentity& noted, e_Proof proof) {
-    if (fd < 0 || !now.known || !noted.known) return false;
-    if (!noted.bytes || (proof == e_Proof::HintsThenBytes && SameHints(now, noted)))
-        return SameHints(now, noted);
-    if (now.size != noted.size) return false;
-    std::uint64_t count = 0;
-    const std::optional<std::uint64_t> bytes = DigestOfDescriptor(fd, &count);
-    return bytes && count == noted.size && *bytes == *noted.bytes;
+s_Compared CompareWithNoted(int fd, const FileIdentity& now, const FileIdentity& noted,
+                            e_Proof proof) {
+    if (!noted.known) return {e_Same::Another, "nothing was noted to tell it by"};
+    if (!now.known) return {e_Same::NotKnown, "it could not be looked at"};
+    const bool sameHints = SameHints(now, noted);
+    if (!noted.bytes || (proof == e_Proof::HintsThenBytes && sameHints)) {
+        if (sameHints) return {e_Same::TheFile, {}};
+        return {e_Same::Another, "it is not the file noted"};
+    }
+    if (now.size != noted.size) return {e_Same::Another, "it is not the file noted"};
+    if (fd < 0) return {e_Same::NotKnown, "it could not be opened"};
+    std::string why;
+    const FileIdentity read = IdentityReadWhole(fd, &why);
+    if (!read.bytes) return {e_Same::NotKnown, why};
+    // The size fstat gives now, where it changed since now was taken.
+    if (read.size != noted.size) return {e_Same::Another, "it is not the file noted"};
+    if (*read.bytes != *noted.bytes) return {e_Same::Another, "it does not hold the bytes noted"};
+    return {e_Same::TheFile, {}};
 }
 
-bool IsTheNotedFile(int fd, const FileIdentity& noted, e_Proof proof) {
-    return IsTheNotedFile(fd, IdentityOfDescriptor(fd), noted, proof);
+s_Compared CompareWithNoted(int fd, const FileIdentity& noted, e_Proof proof) {
+    return CompareWithNoted(fd, IdentityOfDescriptor(fd), noted, proof);
+}
+
+s_Compared CompareNamedWithNoted(const std::filesystem::path& file, e_Links links,
+                                 const FileIdentity& noted, e_Proof proof) {
+    std::string notRegular;
+    const int fd = platform::OpenRegularFileDescriptor(file, &notRegular, links);
+    if (fd < 0) {
+        const int error = errno;
+        s_Compared compared = CompareWithNoted(-1, IdentityOfName(file, links), noted, proof);
+        if (compared.same == e_Same::NotKnown)
+            compared.why = !notRegular.empty() ? "it is not a regular file"
+                           : error != 0        ? std::strerror(error)
+                                               : compared.why;
+        return compared;
+    }
+    const s_Compared compared = CompareWithNoted(fd, noted, proof);
+    ::close(fd);
+    return compared;
 }

@@ -1,14 +1,18 @@
 #pragma once
 // Whether a file as it is now is a file noted before (platform/file_identity.h): one comparison,
-// told which fields decide.
+// told which fields decide, that answers the very file, another file, or not known. Of the family,
+// SameHints (platform/file_identity.h) never reads; CompareWithNoted and CompareNamedWithNoted read
+// the bytes where they decide; IdentityReadWhole reads them always.
 //
 //     const int fd = platform::OpenRegularFileDescriptor(file);
-//     if (IsTheNotedFile(fd, noted, e_Proof::Bytes)) ...   // the very bytes noted: remove it
+//     const s_Compared compared = CompareWithNoted(fd, noted, e_Proof::Bytes);
+//     if (compared.same == e_Same::TheFile) ...       // the very bytes noted: remove it
+//     if (compared.same == e_Same::NotKnown) ...      // compared.why: "0 bytes came of 4630"
 
 #include "platform/file_identity.h"
 
-#include <cstdint>
-#include <optional>
+#include <filesystem>
+#include <string>
 
 // Which fields decide.
 enum class e_Proof {
@@ -25,14 +29,40 @@ enum class e_Proof {
     Bytes
 };
 
-// Whether the file open as fd, whose identity is now now, is the file noted, proof deciding how.
-// The bytes are read through fd from its start (its offset is left as it was); a file that
-// cannot be read is not the file noted.
-bool IsTheNotedFile(int fd, const FileIdentity& now, const FileIdentity& noted, e_Proof proof);
-// The same for fd as it is now.
-bool IsTheNotedFile(int fd, const FileIdentity& noted, e_Proof proof);
+// What a comparison found.
+enum class e_Same {
+    TheFile,  // the very file noted
+    Another,  // another file: other hints where they decide, another size, other bytes
+    // The bytes were to decide and could not be had whole: a read refused, or one that brought
+    // fewer (or more) bytes than the file's size (a share's cache mounted again answers reads with
+    // none for a while). Nothing is proved either way; a later look may tell.
+    NotKnown
+};
+struct s_Compared {
+    e_Same same = e_Same::NotKnown;
+    // Why, as a reason to put in parentheses: for another file, "it is not the file noted" or "it
+    // does not hold the bytes noted"; for one not known, what the read brought ("0 bytes came of
+    // 4630") or the system's words ("Input/output error").
+    std::string why;
+};
 
-// The digest of the bytes of the open file from its start to its end (read with pread, the offset
-// left as it was), and, when given, how many there were; empty when a read failed. Usable at an
-// ending: no stdio, and the one buffer comes from the allocator the ending keeps.
-std::optional<std::uint64_t> DigestOfDescriptor(int fd, std::uint64_t* count = nullptr);
+// The file open as fd, whose identity fstat gives now as now, compared with the file noted, proof
+// deciding how. The bytes are read through fd from its start (its offset is left as it was), whole:
+// as many as now.size, and only where they decide. fd may be -1 (a name that could not be opened,
+// now then the name's): what needs the bytes is then not known.
+s_Compared CompareWithNoted(int fd, const FileIdentity& now, const FileIdentity& noted,
+                            e_Proof proof);
+// The same for fd as fstat gives it now.
+s_Compared CompareWithNoted(int fd, const FileIdentity& noted, e_Proof proof);
+// The same for the regular file under the name (through a last symbolic link, or the name
+// itself), opened for it without waiting (a pipe put under the name is not waited on): one that
+// cannot be opened is compared by the hints of the name where they decide, else not known.
+s_Compared CompareNamedWithNoted(const std::filesystem::path& file, e_Links links,
+                                 const FileIdentity& noted, e_Proof proof);
+
+// The file open as fd as it is now (fstat), with the digest of its bytes read whole from its start
+// (pread, the offset left as it was): where a read is refused, or the reads bring another count
+// than fstat's size, without the digest, and why (when given) says so as CompareWithNoted does.
+// Not known where fstat fails. Usable at an ending: no stdio, and the one buffer comes from the
+// allocator the ending keeps.
+FileIdentity IdentityReadWhole(int fd, std::string* why = nullptr);

@@ -143,7 +143,8 @@ bool CheckInputDataFile(const fs::path& file) {
 }
 
 bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeListing,
-                       int* dataSetsInFile, FileIdentity* read) {
+                       int* dataSetsInFile, FileIdentity* read,
+                       const Cpp_FileIO::WholeRead* whole) {
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
@@ -154,8 +155,8 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     std::vector<char> buffer(std::size_t{1} << 18);
     // The bytes as the read takes them, for the file's state.
     Cpp_FileIO::BytesRead bytesRead;
-    std::unique_ptr<std::FILE, InputFileCloser> input(
-        Cpp_FileIO::OpenRegularFile(path, &notRegular, read != nullptr ? &bytesRead : nullptr));
+    std::unique_ptr<std::FILE, InputFileCloser> input(Cpp_FileIO::OpenRegularFile(
+        path, &notRegular, read != nullptr ? &bytesRead : nullptr, whole));
     if (!input) {
         ReportCannotOpenInput(path, notRegular);
         return false;
@@ -188,9 +189,9 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     std::error_code sizeError;
     const std::uintmax_t size = fs::file_size(path, sizeError);
     try {
-        // Bytes read whole before the read that are not those written: no data of them is taken.
-        if (std::string refused = Cpp_FileIO::ReadAsWritten::Refusal(path); !refused.empty())
-            throw Exc_InputFileUnreadable(std::move(refused));
+        // A file read whole before whose bytes could not be had: no data of it is taken.
+        if (whole != nullptr && !whole->Refusal().empty())
+            throw Exc_InputFileUnreadable(whole->Refusal());
         // The progress control follows the file's position; Escape stops the read.
         Cpp_ReadProgress progress(input.get(), sizeError ? 0 : static_cast<std::int64_t>(size));
         ok = dataSet->ReadInputData(parent, input.get(), listing, endFlag);

@@ -29,21 +29,23 @@
 // after the first); when more than one, the listing says that only the first was read; and read
 // (when given) the file as the read took it: its identity before its first byte was read, with
 // the digest of all its bytes as they were read (Cpp_FileIO::BytesRead), so that what the problem
-// came from is known without reading the file again. A file read whole before it was opened
-// whose bytes could not be had as written (Cpp_FileIO::ReadAsWritten) is a read the system
-// refused: message 1260 gives the reason, and no data of it are taken. A read that runs out of
+// came from is known without reading the file again. With whole, the file read whole before
+// (Cpp_FileIO::WholeRead) is read from the bytes it holds, not opened again; one whose bytes could
+// not be had whole is a read the system refused: message 1260 gives the reason, and no data of it
+// are taken. A read that runs out of
 // memory shows nothing and throws std::bad_alloc once the listing is closed (an
 // Exc_PointFileOutOfMemory when it ran out reading a point file the file names): the caller frees
 // what was read and says so.
 
 #include <filesystem>
 
+#include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "platform/file_identity.h"
 
 bool ReadInputDataFile(WindowHandle parent, const std::filesystem::path& file,
                        bool closeListing = true, int* dataSetsInFile = nullptr,
-                       FileIdentity* read = nullptr);
+                       FileIdentity* read = nullptr, const Cpp_FileIO::WholeRead* whole = nullptr);
 
 // Closes the echo listing of a read (one ReadInputDataFile left open), complete on disk. When it
 // is not beside the file, the status line says where it went; when it could not be written (a

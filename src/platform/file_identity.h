@@ -28,7 +28,7 @@ struct FileIdentity {
     // or written here; empty when they were not.
     std::optional<std::uint64_t> bytes;
     // Every field alike, the digest too: the same identity, not the same file
-    // (SameHints, IsTheNotedFile of core/file_proof.h tell that).
+    // (SameHints, and CompareWithNoted of core/file_proof.h, tell that).
     bool operator==(const FileIdentity&) const = default;
 };
 

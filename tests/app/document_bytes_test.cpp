@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -189,6 +190,80 @@ TEST_F(DocumentBytes, ASaveAsksOnlyWhenTheDocumentsBytesChanged) {
         }
         EXPECT_EQ(testsupport::ReadFile(file), ours);
         EXPECT_FALSE(doc.IsModified());
+        fakes.messageBoxes.answers.clear();
+    }
+}
+
+// The question of a save over a document whose bytes could not be compared, with the reason.
+std::string NotComparedQuestion(const fs::path& file, const std::string& why) {
+    return "The file " + file.string() +
+           " could not be compared with the one opened or last saved here (" + why +
+           ").  Overwrite it with the problem open here?";
+}
+
+// Regression: a client whose cache was mounted again after the document's upload (rclone with
+// --vfs-cache-mode full, within its write-back delay) answered its reads with nothing for some
+// seconds, and the save then asked whether to overwrite a file "changed by another program",
+// though nobody had changed it. Where the file's hints changed and its bytes cannot be had whole
+// (nothing comes, fewer bytes than it holds, a read refused), the question says that it could not
+// be compared and why; another size is still another program's change, whatever the reads bring.
+TEST_F(DocumentBytes, ASaveOverADocumentThatCannotBeReadWholeSaysItCouldNotBeCompared) {
+    const struct {
+        const char* name;
+        void (*change)(const fs::path& file);
+        void (*reads)(testsupport::InterposedFileCalls& calls, const fs::path& file);
+        const char* why;  // before the file's size where it ends so; null: another program's
+        bool sized;
+    } cases[] = {
+        {"touched, nothing comes", [](const fs::path& f) { ShiftModified(f, -3600); },
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) {
+             c.MisreadThroughNextOpens(f, 1, true);
+         },
+         "0 bytes came of ", true},
+        {"copied back, nothing comes", CopyBack,
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) {
+             c.MisreadThroughNextOpens(f, 1, true);
+         },
+         "0 bytes came of ", true},
+        {"other bytes of the same size, fewer come", ChangeOneByte,
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) {
+             c.CutReadsThroughNextOpens(f, 1, 100);
+         },
+         "100 bytes came of ", true},
+        {"touched, reads refused", [](const fs::path& f) { ShiftModified(f, -3600); },
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) { c.RefuseReadsOf(f, EIO); },
+         "Input/output error", false},
+        {"another size, nothing comes", AppendALine,
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) {
+             c.MisreadThroughNextOpens(f, 1, true);
+         },
+         nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir.Path() / (std::string(c.name) + ".preinput-kliven");
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
+        app::CDravonetDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        doc.SetModifiedFlag(true);
+        c.change(file);
+        const std::string theirs = testsupport::ReadFile(file);
+        const std::string question =
+            c.why == nullptr
+                ? ChangedQuestion(file)
+                : NotComparedQuestion(
+                      file, c.why + (c.sized ? std::to_string(theirs.size()) : std::string()));
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {BoxResult::No};
+        {
+            testsupport::InterposedFileCalls calls;
+            c.reads(calls, file);
+            EXPECT_FALSE(doc.OnSaveDocument(file));
+        }
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(testsupport::ReadFile(file), theirs);
+        EXPECT_TRUE(doc.IsModified());
         fakes.messageBoxes.answers.clear();
     }
 }

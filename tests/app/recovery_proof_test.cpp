@@ -84,8 +84,20 @@ std::vector<std::string> StartDecliningEach(StartedProgram& started) {
     EXPECT_FALSE(app::OfferRecoveryFile(started.frame));
     std::vector<std::string> questions;
     for (const std::string& text : started.fakes.messageBoxes.Texts())
-        if (text.ends_with("Open them now?")) questions.push_back(text);
+        if (text.ends_with("Open them now?") || text.ends_with("Open what the file holds now?"))
+            questions.push_back(text);
     return questions;
+}
+
+// The question that offers the recovery file of document written since the changes it kept were
+// saved in holder.
+std::string WrittenSinceQuestion(const fs::path& file, const fs::path& document,
+                                 const fs::path& holder) {
+    return "The recovery file " + file.string() +
+           " was written by another program or instance after this program's ending wrote it; the "
+           "unsaved changes it then kept to " +
+           document.string() + " were saved in " + holder.string() +
+           ".  Open what the file holds now?";
 }
 
 // A started program with its debug file open, over the recovery tests' own folders.
@@ -121,11 +133,7 @@ TEST_F(RecoveryProof, AStartRemovesOnlyTheVeryFileThatWasReplaced) {
     // It is offered for what it is: not as the changes of an ended run.
     std::size_t said = Said().size();
     EXPECT_EQ(StartDecliningEach(started),
-              std::vector<std::string>{"The recovery file " + busy.string() +
-                                       " kept unsaved changes to " + document.string() +
-                                       ", which were then kept in " + document.string() +
-                                       "; it was written since, and holds other changes.  Open "
-                                       "them now?"});
+              std::vector<std::string>{WrittenSinceQuestion(busy, document, document)});
     EXPECT_EQ(testsupport::ReadFile(busy), users);
     EXPECT_NE(Said().substr(said).find("The recovery file " + busy.string() +
                                        " was noted as replaced by " + document.string() +
@@ -263,16 +271,74 @@ TEST_F(RecoveryProof, AReplacedRecoveryIsProvedByItsBytes) {
             EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
         } else {
             EXPECT_EQ(offered,
-                      (std::vector<std::string>{
-                          "The recovery file " + busy.string() + " kept unsaved changes to " +
-                          document.string() + ", which were then kept in " + document.string() +
-                          "; it was written since, and holds other changes.  Open "
-                          "them now?"}));
+                      std::vector<std::string>{WrittenSinceQuestion(busy, document, document)});
             EXPECT_EQ(testsupport::ReadFile(busy), before);
             fs::remove(busy);
             EXPECT_FALSE(app::OfferRecoveryFile(frame));
         }
         EXPECT_EQ(testsupport::ReadFile(document), saved);
+    }
+}
+
+// Regression: on a share whose client (rclone with --vfs-cache-mode full) was mounted again within
+// its write-back delay, reads were answered with nothing for some seconds, and the start that
+// finished the removal of a recovery whose changes the user had just saved took that for other
+// bytes: its note became "written since", and the next start offered the recovery as changes
+// written since. A read that does not bring the whole file (nothing, fewer bytes than the file
+// holds, or a read refused) proves nothing: the recovery stays noted as replaced, never offered,
+// the debug file says why, and a later start that reads it whole removes it.
+TEST_F(RecoveryProof, AReplacedRecoveryWhoseBytesCannotBeHadWholeStaysNotedAsReplaced) {
+    const struct {
+        const char* name;
+        void (*reads)(testsupport::InterposedFileCalls& calls, const fs::path& file);
+        const char* why;  // the debug file's reason, before the file's size where it ends so
+        bool sized;
+    } cases[] = {
+        {"nothing-comes",
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) {
+             c.MisreadThroughNextOpens(f, 8, true);
+         },
+         "0 bytes came of ", true},
+        {"fewer-come",
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) {
+             c.CutReadsThroughNextOpens(f, 8, 100);
+         },
+         "100 bytes came of ", true},
+        {"refused",
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) { c.RefuseReadsOf(f, EIO); },
+         "Input/output error", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path busy = SavedWhileItsRecoveryStays(frame, fakes, document);
+        const fs::path listing = ListingOf(Data(), busy);
+        const std::string listed = testsupport::ReadFile(listing);
+        ASSERT_NE(listed.find("\nReplaced=" + document.string() + "\n"), std::string::npos)
+            << listed;
+        const std::string written = testsupport::ReadFile(busy);
+        {
+            testsupport::InterposedFileCalls calls;
+            c.reads(calls, busy);
+            const std::size_t said = Said().size();
+            EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+            const std::string why =
+                c.why + (c.sized ? std::to_string(written.size()) : std::string());
+            EXPECT_NE(Said().substr(said).find(
+                          "The recovery file " + busy.string() + ", replaced by " +
+                          document.string() +
+                          ", could not be removed (its bytes could not be "
+                          "compared: " +
+                          why + "): it is not offered again, and a later start removes it.\n"),
+                      std::string::npos)
+                << Said().substr(said);
+            EXPECT_EQ(testsupport::ReadFile(listing), listed);
+        }
+        EXPECT_EQ(testsupport::ReadFile(busy), written);
+        // Read whole at a later start: the very file replaced, removed, and nothing offered.
+        EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(busy));
+        EXPECT_FALSE(fs::exists(listing));
     }
 }
 

@@ -130,6 +130,9 @@ constinit std::atomic<bool> g_writableReadsEmpty{false};
 // holds, how they read (nothing, or other bytes), and those descriptors (free: -1).
 constinit std::atomic<int> g_misreadOpensLeft{0};
 constinit std::atomic<bool> g_misreadsEmpty{false};
+// Where those descriptors' reads end short of the file's end, its bytes from there on never read
+// (none: -1).
+constinit std::atomic<long> g_misreadsCutAt{-1};
 constinit char g_misreadFile[4096]{};
 constinit std::atomic<int> g_misreadFds[16]{-1, -1, -1, -1, -1, -1, -1, -1,
                                             -1, -1, -1, -1, -1, -1, -1, -1};
@@ -220,6 +223,7 @@ void PassEveryCallThrough() {
     g_writeOutWhenLetGo = false;
     g_writableReadsEmpty = false;
     g_misreadOpensLeft = 0;
+    g_misreadsCutAt = -1;
     for (std::atomic<int>& fd : g_misreadFds) fd = -1;
     g_beforeReads = nullptr;
     for (LateFile& late : g_lateFiles) late.state = kLateFileFree;
@@ -323,7 +327,7 @@ bool InterruptedRead(int fd, const Position& at) {
 }
 
 // How a read through fd answers otherwise than the file holds, as a test set it.
-enum class e_Misread { None, Nothing, OtherBytes };
+enum class e_Misread { None, Nothing, OtherBytes, CutShort };
 
 e_Misread MisreadOf(int fd) {
     if (fd < 0) return e_Misread::None;
@@ -337,7 +341,9 @@ e_Misread MisreadOf(int fd) {
     // Its number, and still that file (a stream's close passes by close).
     for (const std::atomic<int>& misread : g_misreadFds)
         if (misread.load() == fd && OnFile(fd, g_misreadFile))
-            return g_misreadsEmpty.load() ? e_Misread::Nothing : e_Misread::OtherBytes;
+            return g_misreadsCutAt.load() >= 0 ? e_Misread::CutShort
+                   : g_misreadsEmpty.load()    ? e_Misread::Nothing
+                                               : e_Misread::OtherBytes;
     return e_Misread::None;
 }
 
@@ -564,8 +570,16 @@ ssize_t ReadAsSet(int fd, void* data, const Read& read, const auto& at) {
     if (InterruptedRead(fd, at)) return Failed(EINTR);
     const e_Misread misread = MisreadOf(fd);
     if (misread == e_Misread::Nothing) return 0;
-    const ssize_t n = read();
+    const long from = misread == e_Misread::CutShort ? at() : 0;
+    const long cut = g_misreadsCutAt.load();
+    if (misread == e_Misread::CutShort && from >= cut) return 0;
+    ssize_t n = read();
     if (misread == e_Misread::OtherBytes && n > 0) ChangeFirstByte(data);
+    // Those past the cut were never read: a read(2) moved the descriptor's offset over them.
+    if (misread == e_Misread::CutShort && n > cut - from) {
+        if (from + n == DescriptorPosition(fd)) ::lseek(fd, cut, SEEK_SET);
+        n = cut - from;
+    }
     return n;
 }
 
@@ -735,6 +749,15 @@ void InterposedFileCalls::MisreadThroughNextOpens(const std::filesystem::path& f
     g_misreadOpensLeft = 0;
     KeepPath(file, g_misreadFile);
     g_misreadsEmpty = empty;
+    g_misreadsCutAt = -1;
+    g_misreadOpensLeft = opens;
+}
+
+void InterposedFileCalls::CutReadsThroughNextOpens(const std::filesystem::path& file, int opens,
+                                                   long cutAt) {
+    g_misreadOpensLeft = 0;
+    KeepPath(file, g_misreadFile);
+    g_misreadsCutAt = cutAt;
     g_misreadOpensLeft = opens;
 }
 

@@ -103,6 +103,9 @@ public:
     // the file's end (empty), or what they took with its first byte changed, as a client's cache
     // that lost the file's bytes may answer.
     void MisreadThroughNextOpens(const std::filesystem::path& file, int opens, bool empty);
+    // The same, their reads (read, pread) ending at byte cutAt as at the file's end, whatever the
+    // file holds past it and its size says: a client's cache that had only part of the file.
+    void CutReadsThroughNextOpens(const std::filesystem::path& file, int opens, long cutAt);
     // action runs before each read of the file that the path names at the time of the read (any
     // descriptor, any stream), until the object goes: another program acting while the file is
     // read (a client that gives the file another time as it reads it).
