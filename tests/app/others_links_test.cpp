@@ -12,6 +12,7 @@
 #include "core/preferences.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "platform/data_error_report.h"
 #include "support/fake_services.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
@@ -183,7 +184,7 @@ TEST_F(OthersLinks, ALinkThatAnotherUserMadeIsNotWrittenThroughAndOneOfTheUsersI
                            "to " +
                            moved.string() + " instead.";
                 EXPECT_EQ(opened, sentence);
-                ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(moved)));
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(moved)));
                 EXPECT_NE(testsupport::ReadFile(moved).find(kHeading), std::string::npos);
                 break;
             case e_Made::Log:
@@ -195,14 +196,13 @@ TEST_F(OthersLinks, ALinkThatAnotherUserMadeIsNotWrittenThroughAndOneOfTheUsersI
                 EXPECT_EQ(fakes.statusLine.Text(),
                           "Check Data: no errors, 1 warning in the data - see the data errors.  " +
                               sentence);
-                ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(moved)));
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(moved)));
                 EXPECT_NE(testsupport::ReadFile(moved).find("KLIVEN WARNING NUMBER 7180"),
                           std::string::npos);
                 // The Data Errors window reads the log where it was written.
-                ASSERT_FALSE(fakes.dataErrors.logFiles.empty());
-                EXPECT_EQ(fakes.dataErrors.logFiles.back(), moved);
-                ASSERT_EQ(fakes.dataErrors.messages.size(), 1u);
-                EXPECT_EQ(fakes.dataErrors.messages[0].rfind("KLIVEN WARNING NUMBER 7180", 0), 0u);
+                EXPECT_EQ(fakes.dataErrors.logFiles, std::vector<fs::path>{moved});
+                EXPECT_EQ(platform::DataErrorMessagesFor(moved).size(), 1u);
+                EXPECT_EQ(testsupport::ReadFile(moved).rfind("KLIVEN WARNING NUMBER 7180", 0), 0u);
                 break;
             case e_Made::ComputationInput:
                 sentence = "The KLIVEN data file " + link.string() +
