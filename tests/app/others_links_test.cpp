@@ -203,6 +203,13 @@ TEST_F(OthersLinks, ALinkThatAnotherUserMadeIsNotWrittenThroughAndOneOfTheUsersI
                 EXPECT_EQ(fakes.dataErrors.logFiles, std::vector<fs::path>{moved});
                 EXPECT_EQ(platform::DataErrorMessagesFor(moved).size(), 1u);
                 EXPECT_EQ(testsupport::ReadFile(moved).rfind("KLIVEN WARNING NUMBER 7180", 0), 0u);
+                // The check before the computation input writes it there too, said after what
+                // was written.
+                fakes.fileDialogs.saveAnswers.push_back(folder / "slope.input-kliven");
+                frame_->OnCommand(ID_CREATE_KLIVEN_DATA_FILE);
+                EXPECT_EQ(fakes.statusLine.Text(),
+                          "Wrote " + (folder / "slope.input-kliven").string() + ".  " + sentence);
+                EXPECT_EQ(testsupport::ReadFile(notes), notesText);
                 break;
             case e_Made::ComputationInput:
                 sentence = "The KLIVEN data file " + link.string() +
