@@ -6,14 +6,7 @@
 #include <cstdio>
 
 void SayOnStatusLineAndInDebugFile(const std::string& sentence) {
-    SayOnStatusLineAndInDebugFile({}, sentence);
-}
-
-void SayOnStatusLineAndInDebugFile(const std::string& text, const std::string& sentence) {
-    std::string status = text;
-    if (!status.empty() && !sentence.empty()) status += "  ";
-    platform::Services().StatusLine().SetText(status + sentence);
-    if (sentence.empty()) return;
+    platform::Services().StatusLine().SetText(sentence);
     if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
         std::fprintf(debug, "%s\n", sentence.c_str());
         std::fflush(debug);

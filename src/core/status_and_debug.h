@@ -11,8 +11,3 @@
 // Sets the status line to the sentence and adds it as a line to the debug file, where that is
 // open.
 void SayOnStatusLineAndInDebugFile(const std::string& sentence);
-
-// The same after a status text of the caller's own: the two joined as sentences ("Wrote X.  The
-// error log ..."), or the text alone where the sentence is empty. Only the sentence goes to the
-// debug file.
-void SayOnStatusLineAndInDebugFile(const std::string& text, const std::string& sentence);
