@@ -9,6 +9,7 @@
 #include "core/file_io.h"
 #include "core/format_text.h"
 #include "core/safe_output_file.h"
+#include "core/status_and_debug.h"
 #include "platform/data_error_report.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
@@ -29,6 +30,9 @@ struct MessageState {
     std::vector<std::string> logMessages;
     std::filesystem::path logPath;
     std::string logFailure;
+    // Why the log went to the data folder (a symbolic link that another user made stood under
+    // its name in the current folder), as a sentence; empty otherwise.
+    std::string logMovedWords;
     std::vector<std::string> firstMessage;
     // The message being built ends the read, and the first that did.
     bool endsTheRead = false;
@@ -184,13 +188,32 @@ bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
     CloseErrorLog();
     s.logMessages.clear();
     s.logFailure.clear();
+    s.logMovedWords.clear();
     s.logging = true;
     std::error_code ec;
     s.logPath = std::filesystem::absolute(kLogName, ec);
     if (ec) s.logPath = kLogName;
-    if (s.log.OpenScratch(s.logPath, Cpp_FileIO::GetInputFileName())) return true;
+    constexpr auto kWork = Cpp_SafeOutputFile::e_Writer::Work;
+    constexpr auto kDerived = Cpp_SafeOutputFile::e_Name::Derived;
+    const std::filesystem::path document = Cpp_FileIO::GetInputFileName();
+    if (s.log.OpenScratch(s.logPath, document, kWork, kDerived)) return true;
     s.logFailure =
         s.log.FailureReason().empty() ? "it could not be created" : s.log.FailureReason();
+    // A symbolic link that another user made there is left as it is, with the file it names: the
+    // log goes to the data folder, and the Data Errors window reads it there (logPath).
+    if (const std::filesystem::path link = s.log.RefusedLink(); !link.empty()) {
+        const std::filesystem::path folder = Cpp_FileIO::ProgramDataFolder();
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path moved = folder / kLogName;
+        if (!folder.empty() && s.log.OpenScratch(moved, document, kWork, kDerived)) {
+            // Said once the log is written (CloseErrorLog).
+            s.logMovedWords = "The error log " + platform::AnotherUsersLinkWords(s.logPath, link) +
+                              "; the log was written to " + moved.string() + " instead.";
+            s.logPath = moved;
+            s.logFailure.clear();
+            return true;
+        }
+    }
     if (!sayFailure) return false;
     ShowErrorOnMainWindow("File I/O Error",
                           "Unable to open file for error logging.  You may not have permission "
@@ -202,7 +225,12 @@ bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
 void Cpp_DataErrorOutput::CloseErrorLog() {
     auto& s = Messages();
     s.logging = false;
-    if (!s.log.IsOpen() || s.log.Commit()) return;
+    if (!s.log.IsOpen()) return;
+    if (s.log.Commit()) {
+        if (!s.logMovedWords.empty()) SayOnStatusLineAndInDebugFile(s.logMovedWords);
+        return;
+    }
+    s.logMovedWords.clear();
     s.logFailure = s.log.FailureReason();
     ShowErrorOnMainWindow("File I/O Error", "Unable to write the error log " + s.logPath.string() +
                                                 " (" + s.logFailure +
@@ -232,6 +260,8 @@ s_ErrorLogCounts CountErrorLogMessages() {
 
 const std::string& ErrorLogFailure() { return Messages().logFailure; }
 
+const std::string& ErrorLogMovedWords() { return Messages().logMovedWords; }
+
 std::FILE* ErrorLogStream() { return Messages().log.File(); }
 
 s_KeptErrorLog KeepErrorLog() {
@@ -245,7 +275,9 @@ void PutBackErrorLog(s_KeptErrorLog&& kept) {
 }
 
 bool Cpp_DataErrorOutput::ErrorLogHasLines() {
-    std::FILE* f = std::fopen(kLogName, "r");
+    // Where the last log was written: in the data folder, where it went there.
+    const std::filesystem::path& written = Messages().logPath;
+    std::FILE* f = std::fopen(written.empty() ? kLogName : written.c_str(), "r");
     if (f == nullptr) return false;
     int c = std::fgetc(f);
     std::fclose(f);
@@ -326,6 +358,7 @@ void Cpp_DataErrorOutput::ResetForTests() {
     s.logMessages.clear();
     s.logPath.clear();
     s.logFailure.clear();
+    s.logMovedWords.clear();
     s.messageFile = nullptr;
     s.listingFile = nullptr;
     s.lines.clear();

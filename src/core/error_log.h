@@ -24,6 +24,12 @@ struct s_ErrorLogCounts {
 s_ErrorLogCounts CountErrorLogMessages();
 // Why the file of the last log could not be written, in the system's words; empty when it was.
 const std::string& ErrorLogFailure();
+// Why the last log was written to the data folder rather than the current folder, as a sentence
+// ("The error log /w/Error.log is a symbolic link that another user made; the log was written to
+// /d/Error.log instead."): a symbolic link is followed there only where the user made it. Said on
+// the status line and in the debug file as the log is written; empty when it stayed, or could
+// not be written.
+const std::string& ErrorLogMovedWords();
 // The open log's stream; null while it is closed.
 std::FILE* ErrorLogStream();
 

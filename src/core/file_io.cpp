@@ -44,6 +44,9 @@ struct FileState {
     FileIdentity listingPlaced;
     fs::path listingPath;
     bool listingMoved = false;
+    // Why the listing went to the data folder where a symbolic link that another user made stood
+    // under its name beside the input, as a sentence; empty otherwise.
+    std::string listingMovedWords;
     std::string listingFailure;
     std::FILE* debug = nullptr;
     // The debug file's descriptor, for the writers that may not use the stream (a signal
@@ -79,11 +82,12 @@ void ReportCannotOpen(const fs::path& path) {
 // The listings the program names for itself (SetOwnListingNames).
 std::atomic<bool (*)(const fs::path&)> g_ownListingNames{nullptr};
 
-// Whose name a listing is.
+// Whose name a listing is: the program's own, or one made after the input file's (a link there is
+// followed only where the user made it).
 Cpp_SafeOutputFile::e_Name NameOfListing(const fs::path& listing) {
     const auto isOwn = g_ownListingNames.load();
     return isOwn != nullptr && isOwn(listing) ? Cpp_SafeOutputFile::e_Name::Own
-                                              : Cpp_SafeOutputFile::e_Name::Users;
+                                              : Cpp_SafeOutputFile::e_Name::Derived;
 }
 
 // A listing of the program's own name that was refused for what stands there: said in the debug
@@ -166,6 +170,7 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     auto& s = Files();
     CloseOutputFile();
     s.listingMoved = false;
+    s.listingMovedWords.clear();
     const fs::path path = ListingPathFor(s.inputFile, extension);
     s.listingPath = path;
     s.listingFailure.clear();
@@ -185,6 +190,7 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     auto& s = Files();
     CloseOutputFile();
     s.listingMoved = false;
+    s.listingMovedWords.clear();
     const fs::path path = ListingPathFor(s.inputFile, extension);
     s.listingPath = path;
     s.listingFailure.clear();
@@ -195,6 +201,8 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
         return true;
     }
     const std::string failure = FailureOf(s.listing);
+    // A symbolic link that another user made there is left as it is, with the file it names.
+    const fs::path othersLink = s.listing.RefusedLink();
     std::error_code ec;
     const fs::path folder = ProgramDataFolder();
     fs::create_directories(folder, ec);
@@ -206,6 +214,11 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     if (opened) {
         s.listingPath = moved;
         s.listingMoved = true;
+        // Said once the listing is written (OutputFileMovedWords).
+        if (!othersLink.empty())
+            s.listingMovedWords = "The echo listing " +
+                                  platform::AnotherUsersLinkWords(path, othersLink) +
+                                  "; the listing was written to " + moved.string() + " instead.";
         DigestOwnListing(s, moved);
         return true;
     }
@@ -220,6 +233,7 @@ void Cpp_FileIO::SetOwnListingNames(bool (*isOwn)(const fs::path& listing)) {
 }
 
 bool Cpp_FileIO::OutputFileMoved() { return Files().listingMoved; }
+std::string Cpp_FileIO::OutputFileMovedWords() { return Files().listingMovedWords; }
 
 std::FILE* Cpp_FileIO::OutputFile() {
     auto& s = Files();
@@ -873,6 +887,7 @@ void Cpp_FileIO::ResetForTests() {
     s.listingPlaced = {};
     s.listingPath.clear();
     s.listingMoved = false;
+    s.listingMovedWords.clear();
     s.listingFailure.clear();
     s.inputFile.clear();
     s.computationInputFile.clear();

@@ -42,6 +42,8 @@ public:
     // As OpenOutputFile, but a listing that cannot be created beside the input file (a folder
     // the user cannot write, a name too long for the folder) goes to the program's data folder
     // under the same name (shortened when long), without a box: OutputFileMoved() then tells.
+    // So does a listing whose name beside the input holds a symbolic link that another user made
+    // (a shared project folder): the link is followed only where the user made it.
     // False, after OpenOutputFile's box naming the place beside the input, when neither place
     // takes it.
     static bool OpenOutputFileBesideOrInDataFolder(const std::string& extension);
@@ -53,6 +55,11 @@ public:
     static void SetOwnListingNames(bool (*isOwn)(const std::filesystem::path& listing));
     // Whether the listing open now (or last) is in the data folder instead of beside the input.
     static bool OutputFileMoved();
+    // Why it is there, as a sentence, where a symbolic link that another user made stood under
+    // its name beside the input (such a link is followed only where the user made it): "The echo
+    // listing /w/a.preoutput-kliven is a symbolic link that another user made; the listing was
+    // written to /d/a.preoutput-kliven instead."; empty otherwise.
+    static std::string OutputFileMovedWords();
     static std::FILE* OutputFile();
     // The listing open now or last (when it could not be opened, the name it was to have).
     static std::string GetOutputFileName();            // name and extension

@@ -18,6 +18,7 @@
 #include "core/input_lines.h"
 #include "core/output_table.h"
 #include "core/read_progress.h"
+#include "core/status_and_debug.h"
 #include "model/data_sets.h"
 #include "model/exception_report.h"
 #include "model/reader.h"
@@ -104,8 +105,11 @@ void ReportCannotOpenInput(const fs::path& path, const std::string& notRegular) 
                                            "." + (notRegular.empty() ? "" : "  " + notRegular));
 }
 
-// The listing could not stand beside the file: the status line says where it went.
+// The listing could not stand beside the file: the status line says where it went, and why where
+// another user's link stood there (the debug file too).
 void ReportMovedListing() {
+    if (const std::string why = Cpp_FileIO::OutputFileMovedWords(); !why.empty())
+        return SayOnStatusLineAndInDebugFile(why);
     platform::Services().StatusLine().SetText(
         "The folder of the file cannot take its output file; it was written to " +
         Cpp_FileIO::GetOutputFilePath().string() + ".");

@@ -23,6 +23,7 @@
 #include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/safe_output_file.h"
+#include "core/status_and_debug.h"
 #include "core/text_formats.h"
 #include "core/units.h"
 #include "core/vector_state.h"
@@ -314,12 +315,17 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     const auto writer = writtenFor == e_WrittenFor::Recovery ? Cpp_SafeOutputFile::e_Writer::Ending
                                                              : Cpp_SafeOutputFile::e_Writer::Work;
     // A recovery's name is the program's own: a link or a pipe there is left as it is, and the
-    // recovery goes to its next place.
+    // recovery goes to its next place. The computation input's is made after the document's: a
+    // link there is followed only where the user made it.
     const auto name = writtenFor == e_WrittenFor::Recovery ? Cpp_SafeOutputFile::e_Name::Own
-                                                           : Cpp_SafeOutputFile::e_Name::Users;
+                      : writtenFor == e_WrittenFor::ComputationInput
+                          ? Cpp_SafeOutputFile::e_Name::Derived
+                          : Cpp_SafeOutputFile::e_Name::Users;
     Cpp_SafeOutputFile out;
-    if (!out.Open(write.target, write.modeOf, writer, name))
+    if (!out.Open(write.target, write.modeOf, writer, name)) {
+        write.refusedLink = out.RefusedLink();
         return (write.failure = out.FailureReason(), false);
+    }
     std::optional<Cpp_DigestingStream> digesting;
     if (write.digestBytes)
         digesting.emplace(out.Descriptor(), writtenFor == e_WrittenFor::Recovery);
@@ -351,6 +357,7 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
     ClearUpperVectorState();
     t_lastWriteFailure[0] = '\0';
     write.failure.clear();
+    write.refusedLink.clear();
     write.written.clear();
     write.bytes.reset();
     const bool ok = WriteThroughSafeFile(dataSet, writtenFor, write, graphicsOutput);
@@ -391,9 +398,30 @@ bool CheckAndWriteComputationInput(WindowHandle parent, std::filesystem::path& p
         path = chosen;
     }
     // Made from the document: no more readable than it.
-    if (!WriteInputFileTo(dataSet, false, path, {}, Cpp_FileIO::GetInputFileName())) {
-        const std::string text = FileNotWrittenText("Unable to write the KLIVEN data file", path,
-                                                    LastWriteFailureReason());
+    s_FileWrite write{path, {}, Cpp_FileIO::GetInputFileName(), {}, {}};
+    if (!WriteInputFileTo(dataSet, e_WrittenFor::ComputationInput, write)) {
+        // A symbolic link that another user made there is left as it is, with the file it names,
+        // and nothing is written: the computation program reads its input beside the document,
+        // and its results would land beside any other place.
+        if (!write.refusedLink.empty()) {
+            std::error_code ec;
+            const std::filesystem::path to = std::filesystem::read_symlink(write.refusedLink, ec);
+            const std::string said = "The KLIVEN data file " +
+                                     platform::AnotherUsersLinkWords(path, write.refusedLink) +
+                                     (ec ? std::string() : ", to " + to.string()) +
+                                     "; it was left as it is, and nothing was written.";
+            SayOnStatusLineAndInDebugFile(said);
+            const std::string text = said +
+                                     "  Remove the link, or write the data file under another "
+                                     "name with Create KLIVEN Data File.";
+            if (parent != nullptr)
+                ShowErrorOnWindow(parent, "File I/O Error", text);
+            else
+                ShowErrorMessage("File I/O Error", text);
+            return false;
+        }
+        const std::string text =
+            FileNotWrittenText("Unable to write the KLIVEN data file", path, write.failure);
         if (parent != nullptr)
             ShowErrorOnWindow(parent, "File I/O Error", text);
         else

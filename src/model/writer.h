@@ -78,6 +78,10 @@ struct s_FileWrite {
     // Why the write failed, in the system's words ("Permission denied"); empty after a success.
     // Each write has its own: writes in other threads (a recovery at an ending) leave it alone.
     std::string failure{};
+    // The symbolic link that another user made under the target (or on its way) that the write
+    // refused to follow, for the computation input (Cpp_SafeOutputFile::RefusedLink); empty
+    // otherwise.
+    std::filesystem::path refusedLink{};
     // With newName: the target is a file this run holds, in this state; the text takes its place
     // while the target still is that very file in that state, and a new name otherwise.
     std::optional<FileIdentity> held{};

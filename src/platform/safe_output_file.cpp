@@ -77,6 +77,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
                                   e_Writer writer, e_Name whose) {
     Discard();
     reason_.clear();
+    refusedLink_.clear();
     // Nothing of the user's work is begun once the ending writes: its file could not be put in
     // place, and its stream would be one more opened in the ending.
     if (writer == e_Writer::Work && platform::EndingWritingTaken()) {
@@ -96,6 +97,14 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
             return false;
         }
     } else {
+        // A name made after the document is followed only through the user's own links.
+        if (whose == e_Name::Derived) {
+            if (fs::path link = platform::LinkOfAnotherUser(target); !link.empty()) {
+                reason_ = "it is a symbolic link that another user made";
+                refusedLink_ = std::move(link);
+                return false;
+            }
+        }
         real = platform::FinalTarget(target, reason_);
         if (real.empty()) return false;
     }
@@ -490,3 +499,30 @@ void Cpp_SafeOutputFile::Discard() {
     if (made) platform::FreeFileInProgress(slot_);
     slot_ = -1;
 }
+
+namespace platform {
+
+fs::path LinkOfAnotherUser(const fs::path& name) {
+    // As many links as the system follows; a loop is no other user's link (FinalTarget says it).
+    constexpr int kMostLinks = 40;
+    fs::path path = name;
+    for (int i = 0; i < kMostLinks; ++i) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+        if (st.st_uid != ::geteuid()) return path;
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec) return {};
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return {};
+}
+
+std::string AnotherUsersLinkWords(const fs::path& name, const fs::path& link) {
+    if (link == name || link == AbsolutePath(name))
+        return name.string() + " is a symbolic link that another user made";
+    return name.string() + " leads through " + link.string() +
+           ", a symbolic link that another user made";
+}
+
+}  // namespace platform

@@ -33,6 +33,15 @@
 // file"), so that the caller writes to its next place. The temporary files are made only where no
 // name is, never through a link nor waiting on a pipe; a link or a pipe under a temporary file's
 // name is left as it is, and the file takes a name of its own.
+//
+// A file that the program names after the user's document, beside it (the echo listing, the error
+// log, the computation input), is opened with e_Name::Derived: a symbolic link there is followed
+// only where the user made it, as the system follows links in a folder that others may write
+// (protected links). The folder of a team's project may hold a link that another user made under
+// such a name, to a file of the user's; writing through it would empty or replace that file. Open
+// refuses such a name ("it is a symbolic link that another user made"), leaves the link and the
+// file it names as they are, and RefusedLink() names the link, so that the caller writes to the
+// file's next place and says why.
 
 #include "platform/file_identity.h"
 
@@ -64,8 +73,10 @@ public:
     enum class e_Writer { Work, Ending };
     // Whose name the target is: the user's (a document, a file the user named: a symbolic link
     // there is followed to its final target, which the text replaces) or the program's own (a
-    // listing: nothing but a regular file under the name is written over; see above).
-    enum class e_Name { Users, Own };
+    // listing: nothing but a regular file under the name is written over; see above), or one the
+    // program makes from the user's document, beside it (a symbolic link there is followed only
+    // where the user made it; see above).
+    enum class e_Name { Users, Own, Derived };
 
     // Opens a temporary file next to the target (the final target of a link; for a name of the
     // program's own, the name itself); false when the target may not be written (or, for a name
@@ -141,6 +152,9 @@ public:
     // Why the last Open or Commit failed, in the system's words ("Permission denied"); empty
     // after a success.
     const std::string& FailureReason() const { return reason_; }
+    // The symbolic link that another user made that the last Open refused to follow (the name
+    // itself, or a link that a link of the user's names), for e_Name::Derived; empty otherwise.
+    const std::filesystem::path& RefusedLink() const { return refusedLink_; }
     // Why the text written into File() did not reach the file, in the system's words ("No space
     // left on device": the disk filled while the stream's buffer went out), found by sending
     // the text still held once more; empty when the stream has failed no write, or the system
@@ -178,6 +192,7 @@ private:
     bool SyncFolder();
 
     std::string reason_;
+    std::filesystem::path refusedLink_;
     std::FILE* file_ = nullptr;
     int fd_ = -1;
     // The number of the stream lent for an Ending file (platform/ending_streams.h); -1 for one of
@@ -201,3 +216,20 @@ private:
     std::function<void(const FileIdentity&)> beforePlacing_;
     std::optional<std::uint64_t> bytes_;
 };
+
+namespace platform {
+
+// The first symbolic link on the way from name to the file it finally names that another user
+// made (its owner is not the process's effective user); empty where every link on the way is the
+// user's, or name is no link. Such a link is not followed for a file the program names after the
+// user's document (Cpp_SafeOutputFile::e_Name::Derived).
+std::filesystem::path LinkOfAnotherUser(const std::filesystem::path& name);
+
+// What is said of such a name, to stand in a sentence after what the file is ("The echo listing
+// "): "/w/a.preoutput-kliven is a symbolic link that another user made", or, where a link of the
+// user's leads to the other user's, "/w/a.preoutput-kliven leads through /w/b, a symbolic link
+// that another user made".
+std::string AnotherUsersLinkWords(const std::filesystem::path& name,
+                                  const std::filesystem::path& link);
+
+}  // namespace platform

@@ -540,6 +540,73 @@ TEST(SafeOutputFile, ANameOfTheProgramsOwnIsWrittenOnlyOverARegularFile) {
     }
 }
 
+// Regression: a file made after the document (the listing, the error log, the computation input)
+// was written through whatever link stood under its name, also one that another user made in a
+// folder that others may write. With e_Name::Derived a link is followed only where every link on
+// the way is the user's (its owner the process's effective user): one that another user made, the
+// name itself or one that a link of the user's names, is refused at Open and named, left as it
+// is with the user's file; the words name it. A document (e_Name::Users) is written through as
+// before.
+TEST(SafeOutputFile, ANameMadeAfterTheDocumentIsFollowedOnlyThroughTheUsersLinks) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user is made by root only";
+    using Name = Cpp_SafeOutputFile::e_Name;
+    const uid_t other = testsupport::kUnprivilegedId;
+    const uid_t user = ::geteuid();
+    const struct {
+        const char* name;
+        uid_t first;   // the owner of the link under the name
+        uid_t second;  // of a second link that the first names; the user: none
+        Name whose;
+        bool written;
+    } cases[] = {
+        {"the user's link", user, user, Name::Derived, true},
+        {"another user's link", other, user, Name::Derived, false},
+        {"the user's link to another user's", user, other, Name::Derived, false},
+        {"another user's link, for a document", other, other, Name::Users, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const fs::path users = dir.Path() / "notes.txt";
+        WriteFile(users, "the user's own\n");
+        const fs::path target = dir.Path() / "slope.input-kliven";
+        const fs::path between = dir.Path() / "between";
+        if (c.second != user) {
+            fs::create_symlink(users, between);
+            ASSERT_EQ(::lchown(between.c_str(), c.second, c.second), 0);
+            fs::create_symlink("between", target);
+        } else {
+            fs::create_symlink("notes.txt", target);
+        }
+        ASSERT_EQ(::lchown(target.c_str(), c.first, c.first), 0);
+        Cpp_SafeOutputFile out;
+        const bool opened =
+            out.OpenScratch(target, {}, Cpp_SafeOutputFile::e_Writer::Work, c.whose);
+        if (c.written) {
+            ASSERT_TRUE(opened) << out.FailureReason();
+            EXPECT_TRUE(out.RefusedLink().empty());
+            std::fputs("the data\n", out.File());
+            ASSERT_TRUE(out.Commit()) << out.FailureReason();
+            EXPECT_EQ(ReadFile(users), "the data\n");
+            EXPECT_TRUE(fs::is_symlink(target));
+            EXPECT_TRUE(platform::LinkOfAnotherUser(target).empty() || c.whose == Name::Users);
+            continue;
+        }
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(out.FailureReason(), "it is a symbolic link that another user made");
+        const fs::path refused = c.first != user ? target : between;
+        EXPECT_EQ(out.RefusedLink(), refused);
+        EXPECT_EQ(platform::LinkOfAnotherUser(target), refused);
+        EXPECT_EQ(platform::AnotherUsersLinkWords(target, refused),
+                  c.first != user ? target.string() + " is a symbolic link that another user made"
+                                  : target.string() + " leads through " + between.string() +
+                                        ", a symbolic link that another user made");
+        EXPECT_EQ(ReadFile(users), "the user's own\n");
+        EXPECT_TRUE(fs::is_symlink(target));
+        EXPECT_EQ(Names(dir.Path()).size(), c.second != user ? 3u : 2u);
+    }
+}
+
 // Regression: a symbolic link or a named pipe under the name of a temporary file of this process
 // (or of one that has ended) was taken for a file a killed save left and removed. Only regular
 // files are leftovers: a link or a pipe there is left as it is (with the file a link names), and

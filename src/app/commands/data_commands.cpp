@@ -10,6 +10,7 @@
 #include "app/material_launchers.h"
 #include "core/data_error_output.h"
 #include "core/dialog_slot.h"
+#include "core/error_log.h"
 #include "core/text_line_dialogs.h"
 #include "editing/input/selection_refresh.h"
 #include "model/data_check.h"
@@ -29,7 +30,10 @@ void CheckData(MainFrame& frame) {
     InitializeBlockWriters();
     const bool clean = CheckDataCommand(*Cpp_Kliven4Data::CurrentDataSet(), &frame);
     if (!clean) frame.Redraw();
-    platform::Services().StatusLine().SetText(CheckDataStatusText(clean));
+    // With where the log went, where another user's link stood under its name.
+    std::string status = CheckDataStatusText(clean);
+    if (const std::string& moved = ErrorLogMovedWords(); !moved.empty()) status += "  " + moved;
+    platform::Services().StatusLine().SetText(status);
 }
 
 void ShowSummary(MainFrame&) {

@@ -6,6 +6,7 @@
 #include "app/commands/command_table.h"
 #include "app/launcher.h"
 #include "app/main_frame.h"
+#include "core/error_log.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "model/writer.h"
@@ -20,7 +21,10 @@ bool WriteKlivenDataFile(MainFrame& frame, bool ask) {
     if (name.empty()) ask = true;
     if (!WriteComputationInputFile(&frame, name, ask)) return false;
     Cpp_FileIO::SetComputationInputFileName(name);
-    platform::Services().StatusLine().SetText("Wrote " + name.string());
+    // With where the check's log went, where another user's link stood under its name.
+    std::string status = "Wrote " + name.string();
+    if (const std::string& moved = ErrorLogMovedWords(); !moved.empty()) status += ".  " + moved;
+    platform::Services().StatusLine().SetText(status);
     return true;
 }
 
