@@ -91,6 +91,17 @@ void SetHandOverMilliseconds(int milliseconds);
 // none.
 bool TakeRecoveryWritingOnSignal();
 
+// The signal ending in the main thread, once it took the writing (TakeRecoveryWritingOnSignal):
+// the end is claimed by the signal, and the recovery file written as a fatal end writes it, from
+// the ending's memory (never waiting for the allocator's lock, which a fork() in another thread
+// holds across its system call), watched, with the ending signals blocked meanwhile; stderr says
+// so with write(2) alone ("dravonet: Ended by SIGTERM." with unsaved changes, then where they
+// went). Then, with endTheProcess, the program ends at once with status 0 (or as an end of
+// another thread claimed before decided), closing no stream and running no exit handler or
+// destructor, any of which may wait for a lock that a library thread holds for good; without it
+// (a test that goes on), the calling thread allocates as before and the caller goes on.
+void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess);
+
 // In a thread other than the main one: hands the ending over to the main thread's event loop and
 // waits the set time (kHandOverMilliseconds) for it to take it, also while a save of the problem is
 // under way there (its file is not put in place once the ending writes). True when the main thread
