@@ -141,9 +141,11 @@ bool WaitsToWrite(pid_t tid) {
 
 // In the child: a library thread flushes every stream (fflush(NULL)) while a pipe whose reader
 // takes nothing more is full. It waits in write(2) for good, holding the C library's list of
-// streams and the pipe's stream. What the program does once its event loop has returned (the
-// document closes its debug file) stands by; then the program is ended by the signal.
-void EndWhileAThreadFlushesEveryStreamIntoAFullPipe(int signal) {
+// streams and the pipe's stream. With holdStderr another library thread holds stderr's stream
+// for good too, as a write to stderr on a full pipe does. What the program does once its event
+// loop has returned (the document closes its debug file) stands by; then the program is ended by
+// the signal.
+void EndWhileAThreadFlushesEveryStreamIntoAFullPipe(int signal, bool holdStderr) {
     Cpp_FileIO::OpenDebugFile();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { Cpp_FileIO::CloseDebugFile(); });
     int full[2];
@@ -161,6 +163,15 @@ void EndWhileAThreadFlushesEveryStreamIntoAFullPipe(int signal) {
         std::fflush(nullptr);
     }).detach();
     while (*flusher == 0 || !WaitsToWrite(*flusher)) ::usleep(1000);
+    if (holdStderr) {
+        auto* held = new std::atomic<bool>(false);
+        std::thread([held] {
+            ::flockfile(stderr);
+            *held = true;
+            for (;;) ::pause();
+        }).detach();
+        while (!*held) ::sched_yield();
+    }
     ::kill(::getpid(), signal);
 }
 
@@ -169,8 +180,9 @@ void EndWhileAThreadFlushesEveryStreamIntoAFullPipe(int signal) {
 // event loop returned, the document's destructor closed the debug file, and fclose waited for
 // the list of streams that the flushing thread holds; a logout waited until it killed the
 // program. Each ending signal writes the recovery whole, as a save writes the problem, says
-// so, and ends the program at once with status 0: nothing that runs once the event loop returns
-// runs, and no stream is closed.
+// so (by write(2), also while a library thread holds stderr's stream), and ends the program at
+// once with status 0: nothing that runs once the event loop returns runs, and no stream is
+// closed.
 TEST_F(RecoveryTest, AnEndingSignalWhileALibraryThreadFlushesIntoAFullPipeEndsTheProgram) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -178,17 +190,20 @@ TEST_F(RecoveryTest, AnEndingSignalWhileALibraryThreadFlushesIntoAFullPipeEndsTh
     const struct {
         const char* name;
         int signal;
+        bool holdStderr = false;
     } cases[] = {{"sigterm-while-flushing", SIGTERM},
                  {"sighup-while-flushing", SIGHUP},
-                 {"sigint-while-flushing", SIGINT}};
+                 {"sigint-while-flushing", SIGINT},
+                 {"sigterm-while-flushing-and-stderr-is-held", SIGTERM, true}};
     EndGate gate;
     std::vector<s_Case> runs;
     std::vector<s_ChildEnd> children;
     for (const auto& c : cases) {
         runs.push_back(MakeChangedCase(frame, c.name));
-        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [signal = c.signal] {
-            EndWhileAThreadFlushesEveryStreamIntoAFullPipe(signal);
-        }));
+        children.push_back(StartChildEnd(
+            frame, gate, runs.back().log, {}, [signal = c.signal, hold = c.holdStderr] {
+                EndWhileAThreadFlushesEveryStreamIntoAFullPipe(signal, hold);
+            }));
         ASSERT_GT(children.back().pid, 0);
     }
     std::vector<s_ChildEnd*> waited;
