@@ -101,11 +101,15 @@ void EndOnSignal(int signal) {
     // With unsaved changes stderr says what ended the program and where they went, as the other
     // endings do; a recovery that no place took says so itself. Unless another thread took the
     // writing (a fatal end's, which ends the program), the program ends once it is written.
+    const bool endTheProcess = afterEnding.load() == e_AfterSignalEnding::EndTheProcess;
     if (TakeRecoveryWritingOnSignal()) {
         char reason[32];
         EndedBy(signal, reason);
-        WriteRecoveryOnSignal(signal, reason,
-                              afterEnding.load() == e_AfterSignalEnding::EndTheProcess);
+        WriteRecoveryOnSignal(signal, reason, endTheProcess);
+    } else if (endTheProcess) {
+        // That thread ends the program once it has written (its watchdog ends a writing that
+        // hangs): the main thread runs nothing of the program's end meanwhile.
+        for (;;) ::pause();
     }
     // Every event loop ends, a dialog's included, and no new one starts.
     QCoreApplication::exit(0);
