@@ -178,7 +178,7 @@ void* HandleEndingSignals(void*) {
         if (HandOverToTheMainThread(signalHandOver, byte)) {
             if (afterEnding.load() == e_AfterSignalEnding::EndTheProcess) {
                 deadline = NowMilliseconds() + kTakenEndingSeconds * 1000LL;
-                taken = byte;
+                taken = static_cast<unsigned char>(byte);
             }
             continue;
         }
