@@ -14,10 +14,13 @@
 // it at once, and so does an end with nothing to write (no unsaved changes, or a file being
 // opened, whose half-read problem is none to keep). The thread that writes allocates from
 // memory of the ending's own (app/ending_memory.h), the memory SignalEnding set aside its first
-// room, never from the allocator's arenas, whose lock the code that failed may hold. A second
+// room, never from the allocator's arenas, whose lock the code that failed may hold; the ending
+// signals are blocked in it meanwhile, so that a second `kill` cuts nothing short. A second
 // end during the writing ends the program without more, and so does a writing that makes no
 // progress for a few seconds, or that takes half a minute; every end is by the signal that
-// ended the program, and stderr says why.
+// ended the program, and stderr says why. A thread that waits for an end under way in another
+// (a second end, a hand-over that the main thread took) waits as long as its hand-over and
+// writing may take and no longer, then ends the program as the first end decided.
 //
 // So does exit() or quick_exit() called while it is there, in any thread: by a library, by Qt
 // when the connection to the display broke (the X server ended, a remote session dropped, a
