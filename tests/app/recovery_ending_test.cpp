@@ -578,15 +578,18 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
 
 // In the child: once the signal ending's writing has begun (at its first flush to the disk),
 // another thread takes the allocator's lock and holds it for good, as glibc's fork() holds it
-// across its system call, for good where a fault ends that thread there. The program is ended by
-// SIGTERM.
-void HoldTheAllocatorsLockOnceTheWritingBegins() {
-    Cpp_SafeOutputFile::SetSyncFunction([held = false](int fd) mutable {
+// across its system call, for good where a fault ends that thread there; with fault, that thread
+// is then ended by SIGSEGV, holding it. The program is ended by SIGTERM.
+void HoldTheAllocatorsLockOnceTheWritingBegins(bool fault) {
+    Cpp_SafeOutputFile::SetSyncFunction([fault, held = false](int fd) mutable {
         if (!held) {
             held = true;
             auto* holder = new std::atomic<pid_t>(0);  // the holding thread outlives the call
-            std::thread([holder] { HoldTheAllocatorsLock(*holder); }).detach();
+            std::thread thread([holder] { HoldTheAllocatorsLock(*holder); });
+            const pthread_t holding = thread.native_handle();
+            thread.detach();
             while (*holder == 0 || !WaitsInSystemCall(*holder, SYS_write)) ::usleep(1000);
+            if (fault) pthread_kill(holding, SIGSEGV);
         }
         return ::fsync(fd);
     });
@@ -599,24 +602,43 @@ void HoldTheAllocatorsLockOnceTheWritingBegins() {
 // program hung for good. The signal ending allocates from memory of the ending's own, as the
 // fatal ending does: with the lock held for good by another thread from the start of its writing
 // on, it writes the recovery file as a save writes the problem, says so, and ends the program at
-// once with status 0.
+// once with status 0; a fault in that thread meanwhile is a second end, which waits for the
+// first to end the program.
 TEST_F(RecoveryTest, ASigtermWhileAnotherThreadHoldsTheAllocatorsLockWritesTheRecoveryAndEnds) {
     if (!app::EndingMemoryReplacesTheAllocator())
         GTEST_SKIP() << "a sanitizer's allocator stands in for the C library's";
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
-    const s_Case c = MakeChangedCase(frame, "sigterm-while-the-allocator-is-held");
+    const struct {
+        const char* name;
+        bool fault;
+    } cases[] = {{"sigterm-while-the-allocator-is-held", false},
+                 {"sigterm-and-a-fault-while-the-allocator-is-held", true}};
     EndGate gate;
-    s_ChildEnd child =
-        StartChildEnd(frame, gate, c.log, {}, [] { HoldTheAllocatorsLockOnceTheWritingBegins(); });
-    ASSERT_GT(child.pid, 0);
-    WaitForChildEnds(gate, {&child});
-    EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
-    EXPECT_LT(child.seconds, kEndsAtOnce);
-    EXPECT_EQ(child.said, EndedBySignalText(SIGTERM, c.file));
-    EXPECT_TRUE(testsupport::ReadFile(c.file) == c.saved) << c.file;
-    ExpectTheNextStartOffers(frame, fakes, {{c.document, c.file}});
+    std::vector<s_Case> runs;
+    std::vector<s_ChildEnd> children;
+    for (const auto& c : cases) {
+        runs.push_back(MakeChangedCase(frame, c.name));
+        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [fault = c.fault] {
+            HoldTheAllocatorsLockOnceTheWritingBegins(fault);
+        }));
+        ASSERT_GT(children.back().pid, 0);
+    }
+    std::vector<s_ChildEnd*> waited;
+    for (s_ChildEnd& child : children) waited.push_back(&child);
+    WaitForChildEnds(gate, waited);
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const s_ChildEnd& child = children[i];
+        EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+        EXPECT_LT(child.seconds, kEndsAtOnce);
+        EXPECT_EQ(child.said, EndedBySignalText(SIGTERM, runs[i].file));
+        EXPECT_TRUE(testsupport::ReadFile(runs[i].file) == runs[i].saved) << runs[i].file;
+        written.emplace_back(runs[i].document, runs[i].file);
+    }
+    ExpectTheNextStartOffers(frame, fakes, written);
 }
 
 // In the child: the flush to the disk of the recovery file takes half a second, and a signal that
