@@ -57,6 +57,8 @@ void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes) {
     if (reserve != nullptr) ::munmap(reserve, bytes);
 }
 
+void StopUsingEndingMemoryInThisThread() {}
+
 unsigned long EndingMemoryServed() { return 0; }
 
 bool EndingMemoryReplacesTheAllocator() { return false; }
@@ -222,6 +224,13 @@ void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes) {
         if (user.compare_exchange_strong(none, self)) break;
     }
     inUse.store(true, std::memory_order_release);
+}
+
+void StopUsingEndingMemoryInThisThread() {
+    using namespace ending_memory;
+    const pthread_t self = pthread_self();
+    for (auto& user : users)
+        if (pthread_equal(user.load(), self) != 0) user.store(pthread_t{});
 }
 
 unsigned long EndingMemoryServed() { return ending_memory::served.load(std::memory_order_relaxed); }

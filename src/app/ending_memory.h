@@ -33,6 +33,12 @@ namespace app {
 // usable in a signal handler.
 void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes);
 
+// The calling thread allocates from the C library's allocator again: a signal ending that wrote
+// its recovery file and left the event loop, in a test that goes on. What it allocated from the
+// ending's memory stays valid (blocks it frees are then left as they are, and a block it grows is
+// copied). Only atomics.
+void StopUsingEndingMemoryInThisThread();
+
 // How many allocations and frees the ending's memory has served: it grows while the writing
 // makes progress.
 unsigned long EndingMemoryServed();

@@ -8,6 +8,7 @@
 #include "app/main_thread_hand_over.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
+#include "app/signal_ending.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
 #include "platform/whole_write.h"
@@ -130,6 +131,25 @@ void EndAs(int signal) {
     const int signal = platform::EndingSignal();
     EndAs(signal);
     ::_exit(128 + signal);
+}
+
+// How long a thread waits for an end under way in another thread to end the program: the
+// hand-over's time and the longest the watchdog lets a writing take, and some seconds more.
+int FirstEndMilliseconds() { return handOverMilliseconds.load() + (kWatchdogSeconds + 10) * 1000; }
+
+// Sleeps for the milliseconds, signals that come meanwhile included. Only system calls.
+void SleepFor(int milliseconds) {
+    timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {}
+}
+
+// A second end while another thread's end goes on: that one ends the program. Should it not
+// within the time its hand-over and writing may take (it waits for something that never comes),
+// this thread ends it as the first end decided. Only system calls.
+[[noreturn]] void WaitForTheFirstEnd() {
+    SleepFor(FirstEndMilliseconds());
+    Say("dravonet: the ending under way did not end the program in time; it ends now.\n");
+    EndNow();
 }
 
 // What the system tells of the thread that writes: whether it waits for the disk, and the
@@ -260,6 +280,14 @@ void WriteRecovery(const char* reason) {
     if (frame == nullptr) return;
     UseEndingMemory();
     StartWatchdog();
+    // A second ending signal (a second `kill`, a logout after a Ctrl+C) goes to another thread
+    // meanwhile, where it adds nothing: here it would cut short a system call of the writing that
+    // a signal interrupts (a flush to a FUSE or NFS mount fails with EINTR).
+    sigset_t ending;
+    sigset_t before;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
     try {
         bool listed = false;
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason, &listed);
@@ -276,6 +304,7 @@ void WriteRecovery(const char* reason) {
     }
     // Written: the program ends now, and the watchdog has nothing more to watch.
     ::alarm(0);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 // Whether there is something to write: a problem with unsaved changes, no open under way.
@@ -303,9 +332,12 @@ void WriteRecoveryFromAnyThread(const char* reason) {
         WriteRecovery(reason);
         return;
     }
-    // The main thread writes it now, or waits for an open to stop; the watchdog ends a writing
-    // that hangs.
-    fatalHandOver.WaitForAnswer();
+    // The main thread writes it now (the signal ending's writing, say), or waits for an open to
+    // stop; the watchdog ends a writing that hangs, and a main thread that never answers is
+    // waited for only as long as a writing may take.
+    if (!fatalHandOver.WaitForAnswer(FirstEndMilliseconds()))
+        Say("dravonet: the main thread did not end its writing of the recovery file in time; the "
+            "program ends without waiting for it.\n");
 }
 
 void WriteRecoveryAndSay(const char* reason) {
@@ -360,8 +392,7 @@ std::string UncaughtExceptionReason() {
         AbortAfterAll();
     }
     switch (platform::ClaimEnding(SIGABRT)) {
-    case e_Claim::Other:
-        for (;;) ::pause();
+    case e_Claim::Other: WaitForTheFirstEnd();
     case e_Claim::Again: AbortAfterAll();
     case e_Claim::First: break;
     }
@@ -421,8 +452,7 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
         DieBy(signal);
     }
     switch (platform::ClaimEnding(signal)) {
-    case e_Claim::Other:
-        for (;;) ::pause();
+    case e_Claim::Other: WaitForTheFirstEnd();
     case e_Claim::Again: EndAs(signal); return;
     case e_Claim::First: break;
     }
@@ -481,8 +511,7 @@ void EndOnExit(const char* call, int status) {
         ::_exit(endStatus);
     }
     switch (platform::ClaimEnding(SIGABRT, endStatus)) {
-    case e_Claim::Other:
-        for (;;) ::pause();
+    case e_Claim::Other: WaitForTheFirstEnd();
     case e_Claim::Again: EndNow();
     case e_Claim::First: break;
     }
@@ -538,8 +567,7 @@ bool EndsAsAForkedChild() { return installed.load() && !InOwnProcess(); }
 
 void EndBySignalInThisThread(int signal, const char* reason) {
     // A fatal end under way in another thread ends the program.
-    if (platform::ClaimEnding(signal) != e_Claim::First)
-        for (;;) ::pause();
+    if (platform::ClaimEnding(signal) != e_Claim::First) WaitForTheFirstEnd();
     UseEndingMemory();
     Say("dravonet: ");
     Say(reason);
@@ -549,6 +577,24 @@ void EndBySignalInThisThread(int signal, const char* reason) {
             "seconds; the thread that handles the signals writes it.\n");
         WriteRecovery(reason);
     }
+    EndNow();
+}
+
+void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess) {
+    const e_Claim claim = platform::ClaimEnding(signal);
+    if (MainFrame* frame = TheMainFrame(); frame != nullptr && frame->Doc().IsModified()) {
+        Say("dravonet: ");
+        Say(reason);
+        Say(".\n");
+    }
+    WriteRecovery(reason);
+    if (!endTheProcess) {
+        StopUsingEndingMemoryInThisThread();
+        return;
+    }
+    // What is kept is written and flushed to the disk: nothing more is closed, flushed or
+    // destroyed (a library thread may hold the list of streams or the allocator's lock for good).
+    if (claim != e_Claim::Other) ::_exit(0);
     EndNow();
 }
 

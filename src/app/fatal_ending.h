@@ -14,10 +14,13 @@
 // it at once, and so does an end with nothing to write (no unsaved changes, or a file being
 // opened, whose half-read problem is none to keep). The thread that writes allocates from
 // memory of the ending's own (app/ending_memory.h), the memory SignalEnding set aside its first
-// room, never from the allocator's arenas, whose lock the code that failed may hold. A second
+// room, never from the allocator's arenas, whose lock the code that failed may hold; the ending
+// signals are blocked in it meanwhile, so that a second `kill` cuts nothing short. A second
 // end during the writing ends the program without more, and so does a writing that makes no
 // progress for a few seconds, or that takes half a minute; every end is by the signal that
-// ended the program, and stderr says why.
+// ended the program, and stderr says why. A thread that waits for an end under way in another
+// (a second end, a hand-over that the main thread took) waits as long as its hand-over and
+// writing may take and no longer, then ends the program as the first end decided.
 //
 // So does exit() or quick_exit() called while it is there, in any thread: by a library, by Qt
 // when the connection to the display broke (the X server ended, a remote session dropped, a
@@ -90,6 +93,17 @@ void SetHandOverMilliseconds(int milliseconds);
 // the first to write it (always without a FatalEnding); an exit() that comes after then writes
 // none.
 bool TakeRecoveryWritingOnSignal();
+
+// The signal ending in the main thread, once it took the writing (TakeRecoveryWritingOnSignal):
+// the end is claimed by the signal, and the recovery file written as a fatal end writes it, from
+// the ending's memory (never waiting for the allocator's lock, which a fork() in another thread
+// holds across its system call), watched, with the ending signals blocked meanwhile; stderr says
+// so with write(2) alone ("dravonet: Ended by SIGTERM." with unsaved changes, then where they
+// went). Then, with endTheProcess, the program ends at once with status 0 (or as an end of
+// another thread claimed before decided), closing no stream and running no exit handler or
+// destructor, any of which may wait for a lock that a library thread holds for good; without it
+// (a test that goes on), the calling thread allocates as before and the caller goes on.
+void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess);
 
 // In a thread other than the main one: hands the ending over to the main thread's event loop and
 // waits the set time (kHandOverMilliseconds) for it to take it, also while a save of the problem is

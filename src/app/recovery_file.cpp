@@ -302,7 +302,8 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
             reason + " with unsaved changes to " +
             (document.empty() ? std::string(kNewDocumentName) : document.string()) +
             "; they could not be kept: no place would take a recovery file (tried " + tried + ").";
-        std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+        // By write(2): a library thread may hold stderr's stream (a write to a full pipe).
+        platform::WriteWhole(STDERR_FILENO, ("dravonet: " + text + "\n").c_str());
         Debug(text);
         return {};
     }
@@ -320,7 +321,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
             written.string() +
             ", but the next start cannot offer it: no place would take its listing (tried " +
             listTried + ").";
-        std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+        platform::WriteWhole(STDERR_FILENO, ("dravonet: " + text + "\n").c_str());
         Debug(text);
         return written;
     }

@@ -10,6 +10,7 @@
 #include "app/recovery_file.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
+#include "platform/whole_write.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -19,7 +20,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <sys/socket.h>
@@ -46,6 +49,13 @@ std::array<bool, kEndingSignals.size()> handled{};
 // The process that set the handler up: a child that a library forks inherits the handler and
 // the pipe, but its signal is its own.
 std::atomic<pid_t> handlerProcess{0};
+// What the main thread does once it has written the recovery file.
+std::atomic<e_AfterSignalEnding> afterEnding{e_AfterSignalEnding::EndTheProcess};
+
+// Once the main thread took an ending, how long the program may still run: longer than the
+// half minute the watchdog lets the writing of the recovery file take in all, and the stop of
+// an open before it.
+constexpr int kTakenEndingSeconds = 45;
 
 // Only async-signal-safe work here: the ending begins (no more input is taken) and the number
 // goes down the pipe. In a forked child the signal takes its action from before once the handler
@@ -74,6 +84,12 @@ const char* SignalName(int signal) {
     }
 }
 
+// "Ended by SIGTERM", for the recovery file's listing and stderr. Nothing allocated.
+void EndedBy(int signal, char (&reason)[32]) {
+    std::strcpy(reason, "Ended by ");
+    std::strncat(reason, SignalName(signal), sizeof reason - std::strlen(reason) - 1);
+}
+
 void EndOnSignal(int signal) {
     platform::BeginEndingBySignal();
     // A file being read has only half made the problem: the read is stopped, which puts the
@@ -83,26 +99,46 @@ void EndOnSignal(int signal) {
         return;
     }
     // With unsaved changes stderr says what ended the program and where they went, as the other
-    // endings do; a recovery that no place took says so itself.
-    if (MainFrame* frame = TheMainFrame(); frame != nullptr && TakeRecoveryWritingOnSignal()) {
-        if (frame->Doc().IsModified())
-            std::fprintf(stderr, "dravonet: Ended by %s.\n", SignalName(signal));
-        try {
-            bool listed = false;
-            const std::filesystem::path written = WriteRecoveryFile(
-                frame->Doc(), std::string("Ended by ") + SignalName(signal), &listed);
-            if (!written.empty() && listed)
-                std::fprintf(stderr,
-                             "dravonet: the unsaved changes were written to the recovery file "
-                             "%s; the next start offers them.\n",
-                             written.c_str());
-        } catch (...) {
-            std::fprintf(stderr, "dravonet: the unsaved changes could not be kept: writing the "
-                                 "recovery file failed.\n");
-        }
+    // endings do; a recovery that no place took says so itself. Unless another thread took the
+    // writing (a fatal end's, which ends the program), the program ends once it is written.
+    const bool endTheProcess = afterEnding.load() == e_AfterSignalEnding::EndTheProcess;
+    if (TakeRecoveryWritingOnSignal()) {
+        char reason[32];
+        EndedBy(signal, reason);
+        WriteRecoveryOnSignal(signal, reason, endTheProcess);
+    } else if (endTheProcess) {
+        // That thread ends the program once it has written (its watchdog ends a writing that
+        // hangs): the main thread runs nothing of the program's end meanwhile.
+        for (;;) ::pause();
     }
     // Every event loop ends, a dialog's included, and no new one starts.
     QCoreApplication::exit(0);
+}
+
+long long NowMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The ending that the main thread took did not end the program in time (it waits for something
+// that never comes): the program ends by the signal, by its default action.
+[[noreturn]] void EndByTheSignalAfterAll(int signal) {
+    char text[128] = "dravonet: the ending on ";
+    std::strncat(text, SignalName(signal), sizeof text - std::strlen(text) - 1);
+    std::strncat(text, " did not end the program in time; it ends now.\n",
+                 sizeof text - std::strlen(text) - 1);
+    platform::WriteWhole(STDERR_FILENO, text);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
 }
 
 // In the main thread, from its event loop: a signal handed over, taken unless the handling
@@ -122,17 +158,33 @@ void* HandleEndingSignals(void*) {
     sigemptyset(&ending);
     for (const int signal : kEndingSignals) sigaddset(&ending, signal);
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+    // Once the main thread took an ending: the time by which the program has ended, and by what.
+    long long deadline = 0;
+    int taken = 0;
     for (;;) {
+        if (deadline != 0) {
+            const long long left = deadline - NowMilliseconds();
+            pollfd in{signalPipe[0], POLLIN, 0};
+            const int ready = left > 0 ? ::poll(&in, 1, static_cast<int>(left)) : 0;
+            if (ready == 0) EndByTheSignalAfterAll(taken);
+            if (ready < 0) continue;
+        }
         char byte = 0;
         const ssize_t n = ::read(signalPipe[0], &byte, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || byte == 0) return nullptr;
         // A second signal while the first one's ending waits for an open adds nothing.
         if (platform::SignalEndingTaken()) continue;
-        if (HandOverToTheMainThread(signalHandOver, byte)) continue;
+        if (HandOverToTheMainThread(signalHandOver, byte)) {
+            if (afterEnding.load() == e_AfterSignalEnding::EndTheProcess) {
+                deadline = NowMilliseconds() + kTakenEndingSeconds * 1000LL;
+                taken = static_cast<unsigned char>(byte);
+            }
+            continue;
+        }
         if (platform::TakeSignalEnding()) {
-            char reason[32] = "Ended by ";
-            std::strncat(reason, SignalName(byte), sizeof reason - std::strlen(reason) - 1);
+            char reason[32];
+            EndedBy(byte, reason);
             EndBySignalInThisThread(byte, reason);
         }
     }
@@ -140,7 +192,9 @@ void* HandleEndingSignals(void*) {
 
 }  // namespace
 
-SignalEnding::SignalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared()) {
+SignalEnding::SignalEnding(QObject* parent, e_AfterSignalEnding after)
+    : inputGuard_(EndingInputGuard::Shared()) {
+    afterEnding = after;
     platform::ResetEnding();
     platform::ResetSignalEnding();
     SetAsideRecoveryReserve();

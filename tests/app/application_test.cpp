@@ -190,7 +190,8 @@ TEST(Ending, ASigtermWritesARecoveryFileThatTheNextStartOffers) {
             // A free main thread takes the ending however busy the cores are.
             const testsupport::PatientHandOver patient;
             testsupport::DefaultSignals(app::kEndingSignals);
-            app::SignalEnding ending(&frame);
+            // The test goes on once the recovery file is written: the event loop returns.
+            app::SignalEnding ending(&frame, app::e_AfterSignalEnding::LeaveTheEventLoop);
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });
             EXPECT_EQ(testsupport::ExecWithin(60000), 0);
         }

@@ -132,7 +132,8 @@ public:
         });
         // Caught however the test program was started (nohup, a background job).
         testsupport::DefaultSignals(app::kEndingSignals);
-        app::SignalEnding ending(&frame_);
+        // The test goes on once the recovery file is written: the event loop returns.
+        app::SignalEnding ending(&frame_, app::e_AfterSignalEnding::LeaveTheEventLoop);
         driver.start(20);
         QTimer::singleShot(0, &frame_, start);
         EXPECT_EQ(testsupport::ExecWithin(60000), 0);

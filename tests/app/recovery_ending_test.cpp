@@ -159,9 +159,8 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
 // within seconds also while a save is held in its flush to the disk (the end waited up to half a
 // minute for it), say so in one line and end the program at once with the status asked for (1
 // for 0), never by a signal; the next start offers the recovery. With nothing unsaved the
-// line says so; after the signal ending wrote the recovery file, none is written again. qFatal()
-// ends by abort(), as the fatal ending does. Each end runs in a child process of the started
-// program.
+// line says so. qFatal() ends by abort(), as the fatal ending does. Each end runs in a child
+// process of the started program.
 TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsStatus) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -176,7 +175,6 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         const char* said;    // the program's words before what became of the changes
         bool unsaved;
         const char* kept = nullptr;  // what became of them; null: written by this end
-        bool afterSigterm = false;   // the signal ending wrote them before, and said so
     } cases[] = {
         {"main-exit", [] { std::exit(3); }, 3, "", "dravonet: Ended by exit(3) in a library; ",
          true},
@@ -238,14 +236,6 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
          "seconds; the thread that ended writes it.\ndravonet: Ended by exit(1) in a library; ",
          true},
         {"saved", [] { std::exit(1); }, 1, "", "dravonet: Ended by exit(1) in a library; ", false},
-        // The signal ending wrote the recovery file; an exit() as the event loop ends writes none.
-        {"exit-after-sigterm",
-         [] {
-             QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { std::exit(1); });
-             ::raise(SIGTERM);
-         },
-         1, "", "dravonet: Ended by exit(1) in a library; ", true,
-         "the program was ending on a signal, which wrote the recovery file.\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,9 +260,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
                            file.string() + "; the next start offers them.\n";
         if (!c.unsaved) kept = "there were no unsaved changes.\n";
         if (c.kept != nullptr) kept = c.kept;
-        EXPECT_EQ(testsupport::ReadFile(log),
-                  (c.afterSigterm ? EndedBySignalText(SIGTERM, file) : std::string(c.before)) +
-                      c.said + kept);
+        EXPECT_EQ(testsupport::ReadFile(log), std::string(c.before) + c.said + kept);
         // Written once: no second recovery file beside the first.
         EXPECT_FALSE(
             fs::exists(work.Path() / (std::string(c.name) + ".recovery-2.preinput-kliven")));
@@ -585,6 +573,145 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
     std::vector<std::pair<fs::path, fs::path>> written;
     for (const s_Run& run : runs)
         if (fs::exists(run.file)) written.emplace_back(run.document, run.file);
+    ExpectTheNextStartOffers(frame, fakes, written);
+}
+
+// In the child: once the signal ending's writing has begun (at its first flush to the disk),
+// another thread takes the allocator's lock and holds it for good, as glibc's fork() holds it
+// across its system call, for good where a fault ends that thread there; with fault, that thread
+// is then ended by SIGSEGV, holding it. The program is ended by SIGTERM.
+void HoldTheAllocatorsLockOnceTheWritingBegins(bool fault) {
+    Cpp_SafeOutputFile::SetSyncFunction([fault, held = false](int fd) mutable {
+        if (!held) {
+            held = true;
+            auto* holder = new std::atomic<pid_t>(0);  // the holding thread outlives the call
+            std::thread thread([holder] { HoldTheAllocatorsLock(*holder); });
+            const pthread_t holding = thread.native_handle();
+            thread.detach();
+            while (*holder == 0 || !WaitsInSystemCall(*holder, SYS_write)) ::usleep(1000);
+            if (fault) pthread_kill(holding, SIGSEGV);
+        }
+        return ::fsync(fd);
+    });
+    ::raise(SIGTERM);
+}
+
+// Regression: SIGTERM while a library thread forked (glibc's fork() holds the allocator's lock
+// across its system call, and a fault in that thread kept it) left the signal ending waiting for
+// that lock as it wrote the problem (a vector grown by malloc): the changes were lost, or the
+// program hung for good. The signal ending allocates from memory of the ending's own, as the
+// fatal ending does: with the lock held for good by another thread from the start of its writing
+// on, it writes the recovery file as a save writes the problem, says so, and ends the program at
+// once with status 0; a fault in that thread meanwhile is a second end, which waits for the
+// first to end the program.
+TEST_F(RecoveryTest, ASigtermWhileAnotherThreadHoldsTheAllocatorsLockWritesTheRecoveryAndEnds) {
+    if (!app::EndingMemoryReplacesTheAllocator())
+        GTEST_SKIP() << "a sanitizer's allocator stands in for the C library's";
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        bool fault;
+    } cases[] = {{"sigterm-while-the-allocator-is-held", false},
+                 {"sigterm-and-a-fault-while-the-allocator-is-held", true}};
+    EndGate gate;
+    std::vector<s_Case> runs;
+    std::vector<s_ChildEnd> children;
+    for (const auto& c : cases) {
+        runs.push_back(MakeChangedCase(frame, c.name));
+        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [fault = c.fault] {
+            HoldTheAllocatorsLockOnceTheWritingBegins(fault);
+        }));
+        ASSERT_GT(children.back().pid, 0);
+    }
+    std::vector<s_ChildEnd*> waited;
+    for (s_ChildEnd& child : children) waited.push_back(&child);
+    WaitForChildEnds(gate, waited);
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const s_ChildEnd& child = children[i];
+        EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+        EXPECT_LT(child.seconds, kEndsAtOnce);
+        EXPECT_EQ(child.said, EndedBySignalText(SIGTERM, runs[i].file));
+        EXPECT_TRUE(testsupport::ReadFile(runs[i].file) == runs[i].saved) << runs[i].file;
+        written.emplace_back(runs[i].document, runs[i].file);
+    }
+    ExpectTheNextStartOffers(frame, fakes, written);
+}
+
+// In the child: the flush to the disk of the recovery file takes half a second, and a signal that
+// comes meanwhile fails it with EINTR, as a flush to a FUSE or NFS mount does (the watchdog's
+// alarm, which such a flush meets too, is kept out); a thread of the test's sends SIGTERM by
+// kill() during it. The program is ended by first.
+void KillWithSigtermDuringTheFlush(int first) {
+    int told[2];
+    if (::pipe(told) != 0) std::abort();
+    std::thread([told] {
+        char byte = 0;
+        while (::read(told[0], &byte, 1) < 0 && errno == EINTR) {}
+        ::usleep(100000);
+        ::kill(::getpid(), SIGTERM);
+    }).detach();
+    Cpp_SafeOutputFile::SetSyncFunction([told, held = false](int fd) mutable {
+        if (!held && FileNameOf(fd).find(".recovery.preinput-kliven") != std::string::npos) {
+            held = true;
+            [[maybe_unused]] const ssize_t n = ::write(told[1], "!", 1);
+            sigset_t during;
+            pthread_sigmask(SIG_BLOCK, nullptr, &during);
+            sigaddset(&during, SIGALRM);
+            const timespec hold{0, 500000000L};
+            if (::ppoll(nullptr, 0, &hold, &during) < 0) return -1;
+        }
+        return ::fsync(fd);
+    });
+    ::raise(first);
+}
+
+// Regression: a second SIGTERM sent by `kill` while the recovery file was written cut its writing
+// short (1 of 10): a flush that a signal interrupts failed, and the changes were lost. A second
+// ending signal adds nothing to an ending under way: the signal ending's writing, and a fatal
+// end's, write the recovery whole, say so, and end the program as the first end decided.
+TEST_F(RecoveryTest, ASecondSigtermDuringTheWritingDoesNotCutItShort) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        int first;
+    } cases[] = {{"second-sigterm-after-sigterm", SIGTERM},
+                 {"second-sigterm-after-a-fault", SIGSEGV}};
+    EndGate gate;
+    std::vector<s_Case> runs;
+    std::vector<s_ChildEnd> children;
+    for (const auto& c : cases) {
+        runs.push_back(MakeChangedCase(frame, c.name));
+        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [first = c.first] {
+            KillWithSigtermDuringTheFlush(first);
+        }));
+        ASSERT_GT(children.back().pid, 0);
+    }
+    std::vector<s_ChildEnd*> waited;
+    for (s_ChildEnd& child : children) waited.push_back(&child);
+    WaitForChildEnds(gate, waited);
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const s_ChildEnd& child = children[i];
+        const int first = cases[i].first;
+        if (first == SIGTERM) {
+            EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+            EXPECT_EQ(child.said, EndedBySignalText(first, runs[i].file));
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == first)
+                << child.status;
+            EXPECT_EQ(child.said, EndedText(first) + WrittenText(runs[i].file));
+        }
+        EXPECT_LT(child.seconds, kEndsAtOnce);
+        EXPECT_TRUE(testsupport::ReadFile(runs[i].file) == runs[i].saved) << runs[i].file;
+        written.emplace_back(runs[i].document, runs[i].file);
+    }
     ExpectTheNextStartOffers(frame, fakes, written);
 }
 

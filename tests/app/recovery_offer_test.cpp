@@ -210,7 +210,8 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
             }
         });
         poll.start(10);
-        app::SignalEnding ending(&frame);
+        // The test goes on once the recovery file is written: the event loop returns.
+        app::SignalEnding ending(&frame, app::e_AfterSignalEnding::LeaveTheEventLoop);
         bool offered = true;
         QTimer::singleShot(0, [&] { offered = app::OfferRecoveryFile(frame); });
         EXPECT_EQ(testsupport::ExecWithin(60000), 0);

@@ -1,20 +1,28 @@
 // An ending and the C library's list of streams: the recovery's write opens and closes no stream,
 // so an ending that comes while another thread holds that list (as a library thread inside fork()
-// does, across the system call) writes and lists the recovery all the same.
+// does, across the system call) writes and lists the recovery all the same, and once it is written
+// the program ends closing no stream.
 
 #include "recovery_test_fixture.h"
 
 #include "app/document.h"
 #include "app/main_frame.h"
+#include "core/file_io.h"
 #include "editing/base/construction_items.h"
 #include "support/stream_list_hold.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -116,6 +124,101 @@ TEST_F(RecoveryTest, AnEndWhileALibraryThreadHoldsTheListOfStreamsWritesTheRecov
         written.emplace_back(run.document, run.file);
     }
     EXPECT_EQ(ListedRecoveryFiles(Data()).size(), runs.size());
+    ExpectTheNextStartOffers(frame, fakes, written);
+}
+
+// Whether the thread tid of this process waits in write(2).
+bool WaitsToWrite(pid_t tid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(tid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return n > 0 && std::strtol(text, nullptr, 10) == SYS_write;
+}
+
+// In the child: a library thread flushes every stream (fflush(NULL)) while a pipe whose reader
+// takes nothing more is full. It waits in write(2) for good, holding the C library's list of
+// streams and the pipe's stream. With holdStderr another library thread holds stderr's stream
+// for good too, as a write to stderr on a full pipe does. What the program does once its event
+// loop has returned (the document closes its debug file) stands by; then the program is ended by
+// the signal.
+void EndWhileAThreadFlushesEveryStreamIntoAFullPipe(int signal, bool holdStderr) {
+    Cpp_FileIO::OpenDebugFile();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { Cpp_FileIO::CloseDebugFile(); });
+    int full[2];
+    if (::pipe(full) != 0) std::abort();
+    ::fcntl(full[1], F_SETFL, O_NONBLOCK);
+    const char block[4096] = {};
+    while (::write(full[1], block, sizeof block) > 0) {}
+    ::fcntl(full[1], F_SETFL, 0);
+    std::FILE* pipe = ::fdopen(full[1], "w");
+    if (pipe == nullptr) std::abort();
+    std::fputs("a line that no reader takes\n", pipe);
+    auto* flusher = new std::atomic<pid_t>(0);  // the library's thread outlives the call
+    std::thread([flusher] {
+        *flusher = static_cast<pid_t>(::gettid());
+        std::fflush(nullptr);
+    }).detach();
+    while (*flusher == 0 || !WaitsToWrite(*flusher)) ::usleep(1000);
+    if (holdStderr) {
+        auto* held = new std::atomic<bool>(false);
+        std::thread([held] {
+            ::flockfile(stderr);
+            *held = true;
+            for (;;) ::pause();
+        }).detach();
+        while (!*held) ::sched_yield();
+    }
+    ::kill(::getpid(), signal);
+}
+
+// Regression: SIGTERM while a library thread waited in fflush(NULL) for a full pipe wrote the
+// recovery, then the program never ended, its window up with the title's "*" (9 of 9): as the
+// event loop returned, the document's destructor closed the debug file, and fclose waited for
+// the list of streams that the flushing thread holds; a logout waited until it killed the
+// program. Each ending signal writes the recovery whole, as a save writes the problem, says
+// so (by write(2), also while a library thread holds stderr's stream), and ends the program at
+// once with status 0: nothing that runs once the event loop returns runs, and no stream is
+// closed.
+TEST_F(RecoveryTest, AnEndingSignalWhileALibraryThreadFlushesIntoAFullPipeEndsTheProgram) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        int signal;
+        bool holdStderr = false;
+    } cases[] = {{"sigterm-while-flushing", SIGTERM},
+                 {"sighup-while-flushing", SIGHUP},
+                 {"sigint-while-flushing", SIGINT},
+                 {"sigterm-while-flushing-and-stderr-is-held", SIGTERM, true}};
+    EndGate gate;
+    std::vector<s_Case> runs;
+    std::vector<s_ChildEnd> children;
+    for (const auto& c : cases) {
+        runs.push_back(MakeChangedCase(frame, c.name));
+        children.push_back(StartChildEnd(
+            frame, gate, runs.back().log, {}, [signal = c.signal, hold = c.holdStderr] {
+                EndWhileAThreadFlushesEveryStreamIntoAFullPipe(signal, hold);
+            }));
+        ASSERT_GT(children.back().pid, 0);
+    }
+    std::vector<s_ChildEnd*> waited;
+    for (s_ChildEnd& child : children) waited.push_back(&child);
+    WaitForChildEnds(gate, waited);
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const s_ChildEnd& child = children[i];
+        EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.status;
+        EXPECT_LT(child.seconds, kEndsAtOnce);
+        EXPECT_EQ(ProgramsWords(child.said), EndedBySignalText(cases[i].signal, runs[i].file));
+        EXPECT_TRUE(testsupport::ReadFile(runs[i].file) == runs[i].saved) << runs[i].file;
+        written.emplace_back(runs[i].document, runs[i].file);
+    }
     ExpectTheNextStartOffers(frame, fakes, written);
 }
 
