@@ -184,8 +184,7 @@ s_Reach ReachOf(const s_Recovery& recovery) {
         return {false, false, unproved};
     }
     // The very file system, under the very mount (UnprovedGone), or nothing proves it gone.
-    if (const std::string why = UnprovedGone(*then, *now, nearest, nearest != folder);
-        !why.empty())
+    if (const std::string why = UnprovedGone(*then, *now, nearest, nearest != folder); !why.empty())
         return {false, false,
                 (nearest == folder ? "it is not in its folder " + folder.string() + ", but"
                                    : unreached + ", and") +

@@ -523,13 +523,22 @@ std::optional<s_FileSystem> FileSystemAt(const fs::path& folder) {
     const auto word = [&system](int i) {
         return static_cast<unsigned long long>(static_cast<std::uint32_t>(system.f_fsid.__val[i]));
     };
-    s_FileSystem fileSystem{static_cast<unsigned long long>(system.f_type), st.st_dev,
-                            word(0) << 32 | word(1), DiskNamed(st.st_dev), {}, std::nullopt};
+    s_FileSystem fileSystem{static_cast<unsigned long long>(system.f_type),
+                            st.st_dev,
+                            word(0) << 32 | word(1),
+                            DiskNamed(st.st_dev),
+                            {},
+                            std::nullopt,
+                            false};
     struct statx mount {};
-    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &mount) == 0 &&
-        (mount.stx_mask & STATX_MNT_ID) != 0)
-        fileSystem.mountId = mount.stx_mnt_id;
+    const bool looked = ::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &mount) == 0;
+    if (looked && (mount.stx_mask & STATX_MNT_ID) != 0) fileSystem.mountId = mount.stx_mnt_id;
     fileSystem.mountPoint = MountPointOf(folder, fileSystem.mountId);
+    if (looked && (mount.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        fileSystem.mountRoot = (mount.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    } else if (char real[PATH_MAX]; ::realpath(folder.c_str(), real) != nullptr) {
+        fileSystem.mountRoot = !fileSystem.mountPoint.empty() && fileSystem.mountPoint == real;
+    }
     return fileSystem;
 }
 
@@ -553,11 +562,10 @@ std::optional<s_FileSystem> FileSystemFrom(const std::string& text, const std::s
     int end = 0;
     if (std::sscanf(text.c_str(), "%llx %u:%u%n", &kind, &major, &minor, &end) != 3)
         return std::nullopt;
-    s_FileSystem fileSystem{kind, ::makedev(major, minor), 0, {}, {}, std::nullopt};
+    s_FileSystem fileSystem{kind, ::makedev(major, minor), 0, {}, {}, std::nullopt, false};
     const std::string rest = text.substr(static_cast<std::size_t>(end));
     if (rest.empty()) return fileSystem;  // an older listing's: no identity
-    if (rest.size() < 17 || rest[0] != ' ' ||
-        rest.find_first_not_of("0123456789abcdef", 1) < 17)
+    if (rest.size() < 17 || rest[0] != ' ' || rest.find_first_not_of("0123456789abcdef", 1) < 17)
         return std::nullopt;
     fileSystem.identity = std::stoull(rest.substr(1, 16), nullptr, 16);
     if (rest.size() > 17) {
@@ -603,8 +611,8 @@ bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now) {
     return then.device == now.device;
 }
 
-std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now,
-                         const fs::path& nearest, bool folderMissing) {
+std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now, const fs::path& nearest,
+                         bool folderMissing) {
     // An older listing notes no mount. Nothing else tells a folder removed from the empty mount
     // point of a bind mount away, which is on the very device, of the very identity, as the
     // folder bound: it is never taken as gone, and stays listed (said at each start) until its
@@ -622,8 +630,7 @@ std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now,
         return std::to_string(::major(fileSystem.device)) + ":" +
                std::to_string(::minor(fileSystem.device));
     };
-    if (folderMissing && nearest == now.mountPoint && ::major(now.device) == 0 &&
-        now.kind == kFuseKind)
+    if (folderMissing && now.mountRoot && ::major(now.device) == 0 && now.kind == kFuseKind)
         return nearest.string() + " is the root of a FUSE mount (device " + device(now) +
                "), which may show a share as a folder only while it is connected";
     if (!then.disk.empty() && then.disk == now.disk) return {};
@@ -632,10 +639,10 @@ std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now,
     // What the file system gave, then or now, that proves nothing.
     const bool givenThen = identity == 0 && then.disk.empty();
     const s_FileSystem& without = givenThen ? then : now;
-    std::string gave = givenThen ? "the file system it was written to (device " + device(then) +
-                                       ") gave "
-                                 : "the file system at " + now.mountPoint.string() + " (device " +
-                                       device(now) + ") gives ";
+    std::string gave = givenThen
+                           ? "the file system it was written to (device " + device(then) + ") gave "
+                           : "the file system at " + now.mountPoint.string() + " (device " +
+                                 device(now) + ") gives ";
     if (::major(without.device) == 0 && OwnIdentity(without) == 0)
         return gave + "no identity of its own";
     if (OwnIdentity(without) == 0)

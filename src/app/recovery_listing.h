@@ -113,8 +113,8 @@ std::vector<std::filesystem::path> EntryFolders();
 // no identity: OwnIdentity); the UUID of its disk as the system names it (a link of
 // /dev/disk/by-uuid; empty where the system names none, as without udev); and the mount the
 // folder is under: the folder it is mounted at (empty: not known, as in an older listing) and the
-// mount's id where statx gives one. The kind tells nothing of which file system it is: many are
-// of one kind.
+// mount's id where statx gives one; and whether the folder looked at is that mount's root (not
+// kept in a listing). The kind tells nothing of which file system it is: many are of one kind.
 struct s_FileSystem {
     unsigned long long kind = 0;
     dev_t device = 0;
@@ -122,6 +122,7 @@ struct s_FileSystem {
     std::string disk;
     std::filesystem::path mountPoint;
     std::optional<unsigned long long> mountId;
+    bool mountRoot = false;
 };
 
 // The file system of the folder now; nothing when it cannot be looked at (errno then says why).
