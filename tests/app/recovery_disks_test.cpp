@@ -252,7 +252,11 @@ std::string NotProvedText(const fs::path& document, const fs::path& file, const 
 // longer one proves nothing: the listing stays, is said at every start, and the recovery is offered
 // once the bind mount is back. A project folder removed under the bind mount that is there (rm -r)
 // is gone.
-TEST_F(RecoveryOnADisk, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack) {
+TEST_F(RecoveryTest, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack) {
+    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
+    const fs::path mount = work.Path() / "disk";
+    testsupport::LoopDisk disk(work.Path() / "disk.img", mount);
+    if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
     const fs::path bound = mount / "bound";
     const struct {
         const char* name;
@@ -270,6 +274,10 @@ TEST_F(RecoveryOnADisk, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack
         testsupport::BindMount bind(mount / "projects" / c.name, bound);
         fs::create_directories(mount / "projects" / c.name);
         ASSERT_TRUE(bind.Mount());
+        // The program goes before the bind mount, and its hold of the recovery it offered with
+        // it.
+        StartedProgram started;
+        Cpp_FileIO::OpenDebugFile();
         const fs::path folder = c.inAFolder ? bound / "project" : bound;
         fs::create_directories(folder);
         const fs::path document = folder / "slope.preinput-kliven";
@@ -326,8 +334,6 @@ TEST_F(RecoveryOnADisk, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack
 // share is connected again.
 TEST_F(RecoveryTest, ARecoveryOnAShareNotConnectedInAShareViewIsKeptAndOfferedOnceItIsBack) {
     if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE or no bindfs here";
-    StartedProgram started;
-    Cpp_FileIO::OpenDebugFile();
     const fs::path shares = work.Path() / "shares";
     const fs::path view = work.Path() / "network";
     const fs::path away = work.Path() / "not-connected";
@@ -341,6 +347,8 @@ TEST_F(RecoveryTest, ARecoveryOnAShareNotConnectedInAShareViewIsKeptAndOfferedOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::create_directories(shares / c.name);
+        StartedProgram started;
+        Cpp_FileIO::OpenDebugFile();
         const fs::path folder = c.inAFolder ? view / c.name / "dam" : view / c.name;
         fs::create_directories(folder);
         const fs::path document = folder / "slope.preinput-kliven";
@@ -391,14 +399,16 @@ protected:
         testsupport::LoopDisk first(work.Path() / "first.img", slot, kind);
         testsupport::LoopDisk other(work.Path() / "other.img", slot, kind);
         if (!first.Make() || !other.Make() || !first.Attach()) GTEST_SKIP() << kNotAttached;
-        StartedProgram started;
-        Cpp_FileIO::OpenDebugFile();
         const struct {
             const char* name;
             bool inAFolder;  // the document in a folder of the disk, not at its top
         } cases[] = {{"top", false}, {"folder", true}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
+            // The program goes before the disks, and its hold of the recovery it offered with
+            // them.
+            StartedProgram started;
+            Cpp_FileIO::OpenDebugFile();
             const fs::path folder = c.inAFolder ? slot / "project" : slot;
             fs::create_directories(folder);
             const fs::path document = folder / (std::string(c.name) + ".preinput-kliven");
