@@ -173,10 +173,9 @@ s_Reach ReachOf(const s_Recovery& recovery) {
                     " cannot be looked at: " + std::strerror(errno)};
     if (!SameFileSystem(*then, *now)) {
         if (nearest != folder) return {false, false, unreached};
-        // Another kind, or another identity, is surely another file system (a mount point
-        // without its disk or share); another device number alone may be the same disk attached
-        // again.
-        if (then->kind != now->kind || (OwnIdentity(*then) != 0 && OwnIdentity(*now) != 0))
+        // Another kind, identity or disk is surely another file system (a mount point without
+        // its disk or share); another device number alone may be the same disk attached again.
+        if (KnownApart(*then, *now))
             return {false, false,
                     "its folder " + folder.string() +
                         " is not on the file system the recovery was written to; is its share "

@@ -611,6 +611,14 @@ bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now) {
     return then.device == now.device;
 }
 
+bool KnownApart(const s_FileSystem& then, const s_FileSystem& now) {
+    if (then.kind != now.kind) return true;
+    if (!then.disk.empty() && !now.disk.empty() && then.disk != now.disk) return true;
+    const unsigned long long thenIdentity = OwnIdentity(then);
+    const unsigned long long nowIdentity = OwnIdentity(now);
+    return thenIdentity != 0 && nowIdentity != 0 && thenIdentity != nowIdentity;
+}
+
 std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now, const fs::path& nearest,
                          bool folderMissing) {
     // An older listing notes no mount. Nothing else tells a folder removed from the empty mount

@@ -143,6 +143,9 @@ unsigned long long OwnIdentity(const s_FileSystem& fileSystem);
 // device keeps it; another disk that took the device number does not), else the same device
 // number. The same kind proves nothing.
 bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now);
+// Whether now is surely another file system than then: of another kind, or of another identity of
+// its own, or another disk's UUID, where both are known.
+bool KnownApart(const s_FileSystem& then, const s_FileSystem& now);
 // Why nothing proves a folder gone from the file system then was, nearest being the nearest folder
 // that is there (its own, or one above it when folderMissing) and now its file system; empty where
 // it is proved. Proved only where nearest lies under the very mount the recovery was written under

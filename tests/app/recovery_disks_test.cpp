@@ -385,31 +385,50 @@ TEST_F(RecoveryTest, ARecoveryOnAShareNotConnectedInAShareViewIsKeptAndOfferedOn
 // listing of a recovery on the first disk was dropped at a start with the other disk there, and
 // the recovery never offered once the first was back. An identity made of the device number proves
 // nothing: the listing stays, is said at every start, and the recovery is offered once the first
-// disk is back.
+// disk is back; a project folder removed from the first proves nothing either. Where the system
+// names each disk by the UUID of its file system (udev's /dev/disk/by-uuid, played where the
+// machine has none), that name tells the disks apart: the other disk is said to be another file
+// system, and a project folder removed from the first is gone, said once.
 class RecoveryOnDisksInTurn : public RecoveryTest {
 protected:
-    void InTurnInOneSlot(testsupport::LoopDisk::e_Kind kind) {
-        const std::string name = testsupport::LoopDisk::KindName(kind);
+    // named: whether the system names the disks by their UUIDs.
+    void InTurnInOneSlot(testsupport::LoopDisk::e_Kind kind, bool named) {
+        const std::string kindName = testsupport::LoopDisk::KindName(kind);
         if (!testsupport::LoopDisk::Possible(kind))
-            GTEST_SKIP() << "no " << name
+            GTEST_SKIP() << "no " << kindName
                          << " disks here (root, /dev/loop-control, losetup, its mkfs and the "
                             "kernel's "
-                         << name << " are needed)";
+                         << kindName << " are needed)";
         const fs::path slot = work.Path() / "slot";
         testsupport::LoopDisk first(work.Path() / "first.img", slot, kind);
         testsupport::LoopDisk other(work.Path() / "other.img", slot, kind);
         if (!first.Make() || !other.Make() || !first.Attach()) GTEST_SKIP() << kNotAttached;
+        // The names the system gives the disk in the slot: its UUID, a link to its device.
+        const fs::path names = work.Path() / "by-uuid";
+        testsupport::InterposedFileCalls calls;
+        if (named) {
+            ASSERT_FALSE(first.Uuid().empty());
+            ASSERT_NE(first.Uuid(), other.Uuid());
+            calls.NameDisksIn(names);
+        }
+        const auto nameTheDiskIn = [&](const testsupport::LoopDisk& disk) {
+            fs::remove_all(names);
+            fs::create_directories(names);
+            if (named) fs::create_symlink(disk.Device(), names / disk.Uuid());
+        };
+        nameTheDiskIn(first);
         const struct {
             const char* name;
             bool inAFolder;  // the document in a folder of the disk, not at its top
-        } cases[] = {{"top", false}, {"folder", true}};
+            bool removed;    // its folder removed from the first disk, there (rm -r)
+        } cases[] = {{"top", false, false}, {"folder", true, false}, {"removed", true, true}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             // The program goes before the disks, and its hold of the recovery it offered with
             // them.
             StartedProgram started;
             Cpp_FileIO::OpenDebugFile();
-            const fs::path folder = c.inAFolder ? slot / "project" : slot;
+            const fs::path folder = c.inAFolder ? slot / c.name : slot;
             fs::create_directories(folder);
             const fs::path document = folder / (std::string(c.name) + ".preinput-kliven");
             MakeChangedProblem(started.frame, document);
@@ -418,18 +437,52 @@ protected:
             started.frame.Doc().SetModifiedFlag(false);
             ASSERT_TRUE(started.frame.FileNew());
             const std::string device = DeviceText(slot);
+            // What is said where the disks are not named, once the folder is removed or the
+            // other disk is in the slot.
+            const auto unnamed = [&] {
+                return NotProvedText(
+                    document, file,
+                    "the file system it was written to (device " + device +
+                        ") gave no identity but its device number, and the system names no UUID of "
+                        "its disk");
+            };
+
+            if (c.removed) {
+                fs::remove_all(folder);
+                const std::string said = named ? "The recovery of " + document.string() + " in " +
+                                                     file.string() + " is gone (its folder " +
+                                                     folder.string() +
+                                                     " is gone); its listing was dropped."
+                                               : unnamed();
+                for (int start = 1; start <= 2; ++start) {
+                    SCOPED_TRACE("start " + std::to_string(start));
+                    const s_Said now = StartAskingNothing(started, Data());
+                    const bool says = !named || start == 1;
+                    EXPECT_EQ(now.onStderr, says ? "dravonet: " + said + "\n" : "");
+                    EXPECT_EQ(now.inTheDebugFile, says ? said + "\n" : "");
+                    EXPECT_EQ(ListedRecoveryFiles(Data()),
+                              named ? std::vector<fs::path>{} : std::vector<fs::path>{file});
+                }
+                continue;
+            }
 
             // The other disk in the slot: the very loop device, mounted at the same place.
             const std::string loop = first.Device();
             first.Detach();
             if (!other.AttachAs(loop))
                 GTEST_SKIP() << loop << " was taken by another process meanwhile";
+            nameTheDiskIn(other);
             ASSERT_EQ(DeviceText(slot), device);
             const std::string said =
-                NotProvedText(document, file,
-                              "the file system it was written to (device " + device +
-                                  ") gave no identity but its device number, and the system "
-                                  "names no UUID of its disk");
+                !named ? unnamed()
+                : c.inAFolder
+                    ? UnreachedText(document, file,
+                                    "its folder " + folder.string() +
+                                        " cannot be reached: No such file or directory")
+                    : UnreachedText(document, file,
+                                    "its folder " + folder.string() +
+                                        " is not on the file system the recovery was written "
+                                        "to; is its share mounted?");
             for (int start = 1; start <= 2; ++start) {
                 SCOPED_TRACE("start " + std::to_string(start));
                 const s_Said now = StartAskingNothing(started, Data());
@@ -440,17 +493,26 @@ protected:
 
             other.Detach();
             ASSERT_TRUE(first.Attach());
+            nameTheDiskIn(first);
             ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
         }
     }
 };
 
 TEST_F(RecoveryOnDisksInTurn, TheOtherXfsDiskInTheSlotKeepsTheListingOfTheFirst) {
-    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Xfs);
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Xfs, false);
+}
+
+TEST_F(RecoveryOnDisksInTurn, TheOtherXfsDiskNamedByItsUuidKeepsTheListingOfTheFirst) {
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Xfs, true);
 }
 
 TEST_F(RecoveryOnDisksInTurn, TheOtherFatDiskInTheSlotKeepsTheListingOfTheFirst) {
-    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Fat);
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Fat, false);
+}
+
+TEST_F(RecoveryOnDisksInTurn, TheOtherFatDiskNamedByItsUuidKeepsTheListingOfTheFirst) {
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Fat, true);
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ bool LoopDisk::MountAttached() {
     return true;
 }
 
+std::string LoopDisk::Uuid() const {
+    std::string uuid;
+    FirstLine("blkid -o value -s UUID '" + image_.string() + "'", uuid);
+    return uuid;
+}
+
 void LoopDisk::Unmount() {
     if (!device_.empty()) Run("umount '" + mount_.string() + "'");
 }

@@ -49,6 +49,8 @@ public:
     void Unmount();
     // Unmounted (lazily, where something still holds it) and its loop device let go.
     void Detach();
+    // The UUID of its file system, as blkid reads it in the image; empty where it cannot.
+    std::string Uuid() const;
     // The loop device it is attached as ("/dev/loopN"); empty when it is not.
     const std::string& Device() const { return device_; }
 
