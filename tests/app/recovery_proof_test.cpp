@@ -575,6 +575,52 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
     }
 }
 
+// Regression: the listing of a recovery in the settings (no folder took it) kept no mount, so that
+// its file removed (rm) was never proved gone, and was said at every start for ever. The settings
+// keep the mount beside the file system, as a listing does: the listing goes, said once.
+TEST_F(RecoveryProof, ARecoveryListedInTheSettingsKeepsItsMountThere) {
+    const fs::path document = work.Path() / "settings.preinput-kliven";
+    const fs::path taken = work.Path() / "tmp";
+    fs::create_directory(taken);
+    testsupport::WriteFile(taken / ("dravonet-" + std::to_string(::geteuid())), "");
+    const fs::path dataInPlace = work.Path() / "data-in-place";
+    testsupport::WriteFile(dataInPlace, "");
+    MakeChangedProblem(frame, document);
+    fs::path file;
+    {
+        // No folder takes the listing: a file in the data folder's place, no private folder.
+        ScopedFolderVariable runtime("XDG_RUNTIME_DIR");
+        ScopedFolderVariable temporary("TMPDIR");
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", taken.c_str(), 1);
+        setenv("XDG_DATA_HOME", dataInPlace.c_str(), 1);
+        file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    }
+    ASSERT_EQ(file, work.Path() / "settings.recovery.preinput-kliven");
+    ASSERT_EQ(fakes.profile.values.count({"Recovery", "File"}), 1u);
+    EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recovery"), std::string("Mount"))],
+              testsupport::MountLineOf(work.Path()));
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+
+    fs::remove(file);
+    const std::string said = "The recovery of " + document.string() + " in " + file.string() +
+                             " is gone (its folder " + work.Path().string() +
+                             " no longer holds it); its listing was dropped.";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::size_t before = Said().size();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  start == 1 ? "dravonet: " + said + "\n" : "");
+        EXPECT_EQ(Said().substr(before), start == 1 ? said + "\n" : "");
+    }
+    EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recovery"), std::string("File"))],
+              "");
+}
+
 // Regression: a lock refused as another instance's (EACCES, as CIFS answers a conflict) left the
 // recovery unoffered with nothing said why. The refusal is said in the debug file.
 // Then EACCES was taken for another instance, which a start never gets past where the file system
