@@ -647,7 +647,7 @@ std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now, cons
     // What the file system gave, then or now, that proves nothing.
     const bool givenThen = identity == 0 && then.disk.empty();
     const s_FileSystem& without = givenThen ? then : now;
-    std::string gave = givenThen
+    const std::string gave = givenThen
                            ? "the file system it was written to (device " + device(then) + ") gave "
                            : "the file system at " + now.mountPoint.string() + " (device " +
                                  device(now) + ") gives ";
