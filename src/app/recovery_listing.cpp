@@ -128,7 +128,7 @@ fs::path MountInfoPath(const std::string& field) {
 }
 
 // Whether path is folder or lies below it.
-bool Below(const fs::path& path, const fs::path& folder) {
+bool LiesUnder(const fs::path& path, const fs::path& folder) {
     auto p = path.begin();
     for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
         if (p == path.end() || (*p != *f && !f->empty())) return false;
@@ -168,7 +168,7 @@ fs::path MountPointOf(const fs::path& folder, const std::optional<unsigned long 
             continue;
         }
         const auto depth = static_cast<std::size_t>(std::distance(point.begin(), point.end()));
-        if (Below(real, point) && depth >= foundDepth) {
+        if (LiesUnder(real, point) && depth >= foundDepth) {
             found = point;
             foundDepth = depth;
         }
