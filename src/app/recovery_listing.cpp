@@ -647,10 +647,10 @@ std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now, cons
     // What the file system gave, then or now, that proves nothing.
     const bool givenThen = identity == 0 && then.disk.empty();
     const s_FileSystem& without = givenThen ? then : now;
-    const std::string gave = givenThen
-                           ? "the file system it was written to (device " + device(then) + ") gave "
-                           : "the file system at " + now.mountPoint.string() + " (device " +
-                                 device(now) + ") gives ";
+    const std::string gave =
+        givenThen ? "the file system it was written to (device " + device(then) + ") gave "
+                  : "the file system at " + now.mountPoint.string() + " (device " + device(now) +
+                        ") gives ";
     if (::major(without.device) == 0 && OwnIdentity(without) == 0)
         return gave + "no identity of its own";
     if (OwnIdentity(without) == 0)
