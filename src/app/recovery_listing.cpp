@@ -162,7 +162,7 @@ fs::path MountPointOf(const fs::path& folder, const std::optional<unsigned long 
         }
         if (fields[4].empty() || fields[0].find_first_not_of("0123456789") != std::string::npos)
             continue;
-        const fs::path point = MountInfoPath(fields[4]);
+        fs::path point = MountInfoPath(fields[4]);
         if (id) {
             if (fields[0] == std::to_string(*id)) return point;
             continue;
