@@ -121,10 +121,11 @@ FileIdentity DocumentStateToKeep(const CDravonetDoc& doc) {
 
 // What a start finds of a listed recovery's file: there, known to be gone, or not to be reached
 // now (why). Gone only when the system answers "no such file" and the nearest folder that is
-// there (its own, when it is) is proved to be on the very file system the recovery was written
-// to: a disk or a share away leaves its mount point empty, or removed, on another file system,
-// and a listing that proves nothing (an older one's, or one on a disk now answering another
-// device number where the kernel gives no identity) is never taken as gone.
+// there (its own, when it is) is proved to be under the very mount, on the very file system, the
+// recovery was written to (UnprovedGone): a disk or a share away leaves its mount point empty, or
+// removed, on another file system or on the one of a bind mount's source, and a listing that
+// proves nothing (an older one's, or one on a file system that gives no identity of its own) is
+// never taken as gone.
 struct s_Reach {
     bool there = false;
     bool gone = false;
@@ -165,7 +166,7 @@ s_Reach ReachOf(const s_Recovery& recovery) {
     }
     const std::string unproved = "nothing proves its folder " + folder.string() +
                                  " to be on the file system the recovery was written to";
-    const std::optional<s_FileSystem> then = FileSystemFrom(recovery.fileSystem);
+    const std::optional<s_FileSystem> then = FileSystemFrom(recovery.fileSystem, recovery.mount);
     if (!then) return {false, false, nearest == folder ? unproved : unreached};
     const std::optional<s_FileSystem> now = FileSystemAt(nearest);
     if (!now)
@@ -174,16 +175,21 @@ s_Reach ReachOf(const s_Recovery& recovery) {
                     " cannot be looked at: " + std::strerror(errno)};
     if (!SameFileSystem(*then, *now)) {
         if (nearest != folder) return {false, false, unreached};
-        // Another kind, or another identity, is surely another file system (a mount point
-        // without its disk or share); another device number alone may be the same disk attached
-        // again.
-        if (then->kind != now->kind || (then->identity != 0 && now->identity != 0))
+        // Another kind, identity or disk is surely another file system (a mount point without
+        // its disk or share); another device number alone may be the same disk attached again.
+        if (KnownApart(*then, *now))
             return {false, false,
                     "its folder " + folder.string() +
                         " is not on the file system the recovery was written to; is its share "
                         "mounted?"};
         return {false, false, unproved};
     }
+    // The very file system, under the very mount (UnprovedGone), or nothing proves it gone.
+    if (const std::string why = UnprovedGone(*then, *now, nearest, nearest != folder); !why.empty())
+        return {false, false,
+                (nearest == folder ? "it is not in its folder " + folder.string() + ", but"
+                                   : unreached + ", and") +
+                    " nothing proves it gone: " + why};
     if (nearest != folder) return {false, true, "its folder " + folder.string() + " is gone"};
     return {false, true, "its folder " + folder.string() + " no longer holds it"};
 }

@@ -9,11 +9,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <system_error>
@@ -32,6 +37,8 @@ constexpr const char* kSection = "Recovery";
 // recovery or a save holds its changes and it only waits to be removed (what holds them), and
 // the echo listing of its read that goes with it.
 constexpr const char* kFileSystemKey = "FileSystem";
+// The mount the recovery's folder was under ("ID POINT", MountText), a path kept as one.
+constexpr const char* kMountKey = "Mount";
 constexpr const char* kReplacedKey = "Replaced";
 // A file noted as replaced that held other bytes when it was to be removed: what had held the
 // changes it was written with.
@@ -80,11 +87,117 @@ fs::path Unescape(const std::string& text) {
     return path;
 }
 
-// The file system of a folder as a listing keeps it (FileSystemText); empty when the folder
-// cannot be looked at.
-std::string FileSystemOf(const fs::path& folder) {
-    const std::optional<s_FileSystem> fileSystem = FileSystemAt(folder);
-    return fileSystem ? FileSystemText(*fileSystem) : std::string();
+// The kind of file system of a FUSE mount (statfs f_type).
+constexpr unsigned long long kFuseKind = 0x65735546;
+
+// The whole text of a file of the system (/proc/self/mountinfo), read through a descriptor of its
+// own: the ending's writing opens no stream of the C library. Empty when it cannot be read.
+std::string SystemFileText(const char* file) {
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char buffer[4096];
+    for (int interrupted = 0;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
+        if (n <= 0) break;
+        interrupted = 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// A path of /proc/self/mountinfo, whose space, tab, line end and backslash are written as a
+// backslash and three octal digits.
+fs::path MountInfoPath(const std::string& field) {
+    const auto octal = [&field](std::size_t at) {
+        return at < field.size() && field[at] >= '0' && field[at] <= '7';
+    };
+    std::string path;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+            path += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                      (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            path += field[i];
+        }
+    }
+    return path;
+}
+
+// Whether path is folder or lies below it.
+bool LiesUnder(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || (*p != *f && !f->empty())) return false;
+    return true;
+}
+
+// The folder that the mount of folder is mounted at, from /proc/self/mountinfo: the mount of the
+// id given, or where statx gives none (before Linux 5.8), the last listed (the one on top) of
+// those whose point the folder's real path lies under, the deepest. Empty when it cannot be told.
+fs::path MountPointOf(const fs::path& folder, const std::optional<unsigned long long>& id) {
+    const std::string info = SystemFileText("/proc/self/mountinfo");
+    fs::path real;
+    if (!id) {
+        char resolved[PATH_MAX];
+        if (::realpath(folder.c_str(), resolved) == nullptr) return {};
+        real = resolved;
+    }
+    fs::path found;
+    std::size_t foundDepth = 0;
+    for (std::size_t start = 0; start < info.size();) {
+        const std::size_t end = std::min(info.find('\n', start), info.size());
+        // "ID PARENT MAJOR:MINOR ROOT POINT ...".
+        const std::string line = info.substr(start, end - start);
+        start = end + 1;
+        std::string fields[5];
+        std::size_t at = 0;
+        for (std::string& field : fields) {
+            const std::size_t next = std::min(line.find(' ', at), line.size());
+            field = line.substr(at, next - at);
+            at = next + 1;
+        }
+        if (fields[4].empty() || fields[0].find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        fs::path point = MountInfoPath(fields[4]);
+        if (id) {
+            if (fields[0] == std::to_string(*id)) return point;
+            continue;
+        }
+        const auto depth = static_cast<std::size_t>(std::distance(point.begin(), point.end()));
+        if (LiesUnder(real, point) && depth >= foundDepth) {
+            found = point;
+            foundDepth = depth;
+        }
+    }
+    return found;
+}
+
+// The UUID by which the system names the disk of the device number (its link in
+// /dev/disk/by-uuid, where udev makes them); empty where it names none.
+std::string DiskNamed(dev_t device) {
+    if (::major(device) == 0) return {};
+    const int folder = ::open("/dev/disk/by-uuid", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return {};
+    std::string name;
+    alignas(struct dirent64) char buffer[8192];
+    for (ssize_t n; name.empty() && (n = ::getdents64(folder, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            struct stat st {};
+            if (entry->d_name[0] != '.' && ::fstatat(folder, entry->d_name, &st, 0) == 0 &&
+                S_ISBLK(st.st_mode) && st.st_rdev == device) {
+                name = entry->d_name;
+                break;
+            }
+        }
+    }
+    ::close(folder);
+    return name;
 }
 
 // The text of a listing: the file's and the document's lines, then what else is known of it.
@@ -95,6 +208,7 @@ std::string EntryText(const s_Recovery& recovery) {
         text += std::string(kDocumentStateKey) + "=" + IdentityText(recovery.documentState) + "\n";
     if (!recovery.fileSystem.empty())
         text += std::string(kFileSystemKey) + "=" + recovery.fileSystem + "\n";
+    if (!recovery.mount.empty()) text += EntryLine(kMountKey, recovery.mount);
     if (recovery.fileState.known)
         text += std::string(kFileStateKey) + "=" + IdentityText(recovery.fileState) + "\n";
     if (!recovery.listing.empty()) text += EntryLine(kEchoKey, recovery.listing);
@@ -217,6 +331,7 @@ private:
         recovery.document = LastValue(lines, kDocumentKey);
         recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
         recovery.fileSystem = LastValue(lines, kFileSystemKey).string();
+        recovery.mount = LastValue(lines, kMountKey).string();
         recovery.listing = LastValue(lines, kEchoKey);
         recovery.replaced = LastValue(lines, kReplacedKey).string();
         recovery.writtenSince = LastValue(lines, kWrittenSinceKey).string();
@@ -238,6 +353,7 @@ public:
         SetSettingsPath(profile, kDocumentKey, recovery.document);
         profile.SetString(kSection, kDocumentStateKey, IdentityText(recovery.documentState));
         profile.SetString(kSection, kFileSystemKey, recovery.fileSystem);
+        SetSettingsPath(profile, kMountKey, recovery.mount);
         profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
         SetSettingsPath(profile, kReplacedKey, {});
         SetSettingsPath(profile, kWrittenSinceKey, {});
@@ -253,6 +369,7 @@ public:
             SetSettingsPath(profile, kDocumentKey, {});
             profile.SetString(kSection, kDocumentStateKey, "");
             profile.SetString(kSection, kFileSystemKey, "");
+            SetSettingsPath(profile, kMountKey, {});
             profile.SetString(kSection, kFileStateKey, "");
             SetSettingsPath(profile, kReplacedKey, {});
             SetSettingsPath(profile, kWrittenSinceKey, {});
@@ -284,6 +401,7 @@ public:
                 recovery.documentState =
                     IdentityFrom(profile.GetString(kSection, kDocumentStateKey).value_or(""));
                 recovery.fileSystem = profile.GetString(kSection, kFileSystemKey).value_or("");
+                recovery.mount = SettingsPath(profile, kMountKey).value_or("").string();
                 recovery.replaced = SettingsPath(profile, kReplacedKey).value_or("").string();
                 recovery.writtenSince =
                     SettingsPath(profile, kWrittenSinceKey).value_or("").string();
@@ -405,39 +523,139 @@ std::optional<s_FileSystem> FileSystemAt(const fs::path& folder) {
     const auto word = [&system](int i) {
         return static_cast<unsigned long long>(static_cast<std::uint32_t>(system.f_fsid.__val[i]));
     };
-    return s_FileSystem{static_cast<unsigned long long>(system.f_type), st.st_dev,
-                        word(0) << 32 | word(1)};
+    s_FileSystem fileSystem{static_cast<unsigned long long>(system.f_type),
+                            st.st_dev,
+                            word(0) << 32 | word(1),
+                            DiskNamed(st.st_dev),
+                            {},
+                            std::nullopt,
+                            false};
+    struct statx mount {};
+    const bool looked = ::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &mount) == 0;
+    if (looked && (mount.stx_mask & STATX_MNT_ID) != 0) fileSystem.mountId = mount.stx_mnt_id;
+    fileSystem.mountPoint = MountPointOf(folder, fileSystem.mountId);
+    if (looked && (mount.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        fileSystem.mountRoot = (mount.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    } else if (char real[PATH_MAX]; ::realpath(folder.c_str(), real) != nullptr) {
+        fileSystem.mountRoot = !fileSystem.mountPoint.empty() && fileSystem.mountPoint == real;
+    }
+    return fileSystem;
 }
 
 std::string FileSystemText(const s_FileSystem& fileSystem) {
     char text[96];
     std::snprintf(text, sizeof text, "%llx %u:%u %016llx", fileSystem.kind,
                   ::major(fileSystem.device), ::minor(fileSystem.device), fileSystem.identity);
-    return text;
+    return fileSystem.disk.empty() ? std::string(text) : text + (" " + fileSystem.disk);
 }
 
-std::optional<s_FileSystem> FileSystemFrom(const std::string& text) {
+std::string MountText(const s_FileSystem& fileSystem) {
+    if (fileSystem.mountPoint.empty()) return {};
+    return (fileSystem.mountId ? std::to_string(*fileSystem.mountId) : std::string("-")) + " " +
+           fileSystem.mountPoint.string();
+}
+
+std::optional<s_FileSystem> FileSystemFrom(const std::string& text, const std::string& mount) {
     unsigned long long kind = 0;
     unsigned major = 0;
     unsigned minor = 0;
     int end = 0;
     if (std::sscanf(text.c_str(), "%llx %u:%u%n", &kind, &major, &minor, &end) != 3)
         return std::nullopt;
-    s_FileSystem fileSystem{kind, ::makedev(major, minor), 0};
+    s_FileSystem fileSystem{kind, ::makedev(major, minor), 0, {}, {}, std::nullopt, false};
     const std::string rest = text.substr(static_cast<std::size_t>(end));
     if (rest.empty()) return fileSystem;  // an older listing's: no identity
-    if (rest.size() != 17 || rest[0] != ' ' ||
-        rest.find_first_not_of("0123456789abcdef", 1) != std::string::npos)
+    if (rest.size() < 17 || rest[0] != ' ' || rest.find_first_not_of("0123456789abcdef", 1) < 17)
         return std::nullopt;
-    fileSystem.identity = std::stoull(rest.substr(1), nullptr, 16);
+    fileSystem.identity = std::stoull(rest.substr(1, 16), nullptr, 16);
+    if (rest.size() > 17) {
+        // The UUID of its disk: one word.
+        if (rest[17] != ' ' || rest.size() == 18 ||
+            rest.find_first_of(" \t", 18) != std::string::npos)
+            return std::nullopt;
+        fileSystem.disk = rest.substr(18);
+    }
+    // "ID POINT", the id "-" where statx gave none; a mount's text of no such form is no mount
+    // known.
+    if (const std::size_t space = mount.find(' '); space != std::string::npos && space > 0 &&
+                                                   mount.size() > space + 1 &&
+                                                   mount[space + 1] == '/') {
+        const std::string id = mount.substr(0, space);
+        if (id == "-" || id.find_first_not_of("0123456789") == std::string::npos) {
+            fileSystem.mountPoint = mount.substr(space + 1);
+            if (id != "-") fileSystem.mountId = std::stoull(id);
+        }
+    }
     return fileSystem;
 }
 
+unsigned long long OwnIdentity(const s_FileSystem& fileSystem) {
+    // The device number as the kernel encodes it for user space (huge_encode_dev, as XFS, FAT and
+    // exFAT give it), and as it keeps it (MKDEV), each in either word.
+    const unsigned long long major = ::major(fileSystem.device);
+    const unsigned long long minor = ::minor(fileSystem.device);
+    const unsigned long long encoded = (minor & 0xff) | (major << 8) | ((minor & ~0xffULL) << 12);
+    const unsigned long long kept = (major << 20) | minor;
+    for (const unsigned long long device : {encoded, kept})
+        if (fileSystem.identity == device || fileSystem.identity == device << 32) return 0;
+    return fileSystem.identity;
+}
+
 bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now) {
+    if (!then.disk.empty() && !now.disk.empty()) return then.disk == now.disk;
     // Two identities known tell two file systems apart even where a device number was taken
     // again (another disk attached as the one that was away, and mounted where it was).
-    if (then.identity != 0 && now.identity != 0) return then.identity == now.identity;
+    const unsigned long long thenIdentity = OwnIdentity(then);
+    const unsigned long long nowIdentity = OwnIdentity(now);
+    if (thenIdentity != 0 && nowIdentity != 0) return thenIdentity == nowIdentity;
     return then.device == now.device;
+}
+
+bool KnownApart(const s_FileSystem& then, const s_FileSystem& now) {
+    if (then.kind != now.kind) return true;
+    if (!then.disk.empty() && !now.disk.empty() && then.disk != now.disk) return true;
+    const unsigned long long thenIdentity = OwnIdentity(then);
+    const unsigned long long nowIdentity = OwnIdentity(now);
+    return thenIdentity != 0 && nowIdentity != 0 && thenIdentity != nowIdentity;
+}
+
+std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now, const fs::path& nearest,
+                         bool folderMissing) {
+    // An older listing notes no mount. Nothing else tells a folder removed from the empty mount
+    // point of a bind mount away, which is on the very device, of the very identity, as the
+    // folder bound: it is never taken as gone, and stays listed (said at each start) until its
+    // file is back or the listing is removed.
+    if (then.mountPoint.empty()) return "its listing notes not the mount it was written under";
+    if (now.mountPoint.empty())
+        return "the mount that " + nearest.string() + " is under cannot be found";
+    // The mount point, not the mount's id, tells the mount: a disk attached again is mounted anew
+    // under another id, and an id let go is taken again by the next mount.
+    if (now.mountPoint != then.mountPoint)
+        return "it was written under the mount at " + then.mountPoint.string() + ", and " +
+               nearest.string() + " is under the mount at " + now.mountPoint.string() +
+               " now; is that one mounted?";
+    const auto device = [](const s_FileSystem& fileSystem) {
+        return std::to_string(::major(fileSystem.device)) + ":" +
+               std::to_string(::minor(fileSystem.device));
+    };
+    if (folderMissing && now.mountRoot && ::major(now.device) == 0 && now.kind == kFuseKind)
+        return nearest.string() + " is the root of a FUSE mount (device " + device(now) +
+               "), which may show a share as a folder only while it is connected";
+    if (!then.disk.empty() && then.disk == now.disk) return {};
+    const unsigned long long identity = OwnIdentity(then);
+    if (identity != 0 && identity == OwnIdentity(now)) return {};
+    // What the file system gave, then or now, that proves nothing.
+    const bool givenThen = identity == 0 && then.disk.empty();
+    const s_FileSystem& without = givenThen ? then : now;
+    const std::string gave =
+        givenThen ? "the file system it was written to (device " + device(then) + ") gave "
+                  : "the file system at " + now.mountPoint.string() + " (device " + device(now) +
+                        ") gives ";
+    if (::major(without.device) == 0 && OwnIdentity(without) == 0)
+        return gave + "no identity of its own";
+    if (OwnIdentity(without) == 0)
+        return gave + "no identity but its device number, and the system names no UUID of its disk";
+    return gave + "no UUID of its disk as the system names it";
 }
 
 std::string EntryLine(const std::string& key, const fs::path& path) {
@@ -474,7 +692,13 @@ std::vector<fs::path> EntryFolders() {
 
 bool List(const s_Recovery& written, std::string& tried) {
     s_Recovery recovery = written;
-    recovery.fileSystem = FileSystemOf(written.file.parent_path());
+    if (const std::optional<s_FileSystem> fileSystem = FileSystemAt(written.file.parent_path())) {
+        recovery.fileSystem = FileSystemText(*fileSystem);
+        recovery.mount = MountText(*fileSystem);
+    } else {
+        recovery.fileSystem.clear();
+        recovery.mount.clear();
+    }
     for (const RecoveryStore* store : g_recoveryStores)
         if (store->List(recovery, tried)) return true;
     return false;

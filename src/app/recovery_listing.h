@@ -34,7 +34,8 @@ inline constexpr const char* kEntryExtension = ".recovery-entry";
 // One recovery left by an ended run: the problem's file, its document (empty: untitled) and
 // the file that lists them (empty when the settings list it); once opened, the echo listing
 // its read wrote. The document's file as the ended run last opened or saved it, and the file
-// system the recovery was written to (FileSystemText; empty: not known). Replaced: a newer
+// system the recovery was written to and its mount (FileSystemText, MountText; empty: not
+// known). Replaced: a newer
 // recovery or a save holds its changes (the text says which), and the file only waits to be
 // removed. Written since: it was so noted, but its file then held other bytes (another program or
 // instance wrote it), so it stays and is offered for what it is; the text names what had held its
@@ -46,6 +47,7 @@ struct s_Recovery {
     std::filesystem::path listing;
     FileIdentity documentState;
     std::string fileSystem;
+    std::string mount;
     std::string replaced;
     std::string writtenSince;
     FileIdentity fileState;
@@ -107,29 +109,59 @@ std::vector<std::filesystem::path> EntryFolders();
 // The file system a folder is on, as a listing keeps it: its kind (the statfs type), its device
 // number and the file system's own identity (the statfs f_fsid, which ext4 and btrfs take from
 // their UUID, so that a disk attached again under another device number keeps it; 0 where the
-// kernel gives none, as on tmpfs and FUSE mounts). The kind tells nothing of which file system it
-// is: many are of one kind.
+// kernel gives none, as on FUSE mounts; XFS, FAT and exFAT make it of the device number, which is
+// no identity: OwnIdentity); the UUID of its disk as the system names it (a link of
+// /dev/disk/by-uuid; empty where the system names none, as without udev); and the mount the
+// folder is under: the folder it is mounted at (empty: not known, as in an older listing) and the
+// mount's id where statx gives one; and whether the folder looked at is that mount's root (not
+// kept in a listing). The kind tells nothing of which file system it is: many are of one kind.
 struct s_FileSystem {
     unsigned long long kind = 0;
     dev_t device = 0;
     unsigned long long identity = 0;
+    std::string disk;
+    std::filesystem::path mountPoint;
+    std::optional<unsigned long long> mountId;
+    bool mountRoot = false;
 };
 
 // The file system of the folder now; nothing when it cannot be looked at (errno then says why).
 std::optional<s_FileSystem> FileSystemAt(const std::filesystem::path& folder);
-// Its text in a listing, "TYPE MAJOR:MINOR IDENTITY" (hexadecimal kind and identity); and back,
-// where an older listing's "TYPE MAJOR:MINOR" reads without an identity. Nothing for a text of
-// neither form.
+// Its text in a listing, "TYPE MAJOR:MINOR IDENTITY [UUID]" (hexadecimal kind and identity, the
+// UUID where the system names one), and the text of its mount, "ID POINT" ("-" for an id not
+// given; empty where the mount is not known); and back from the two, where an older listing's
+// "TYPE MAJOR:MINOR" reads without an identity and a listing without a mount's text reads without
+// a mount. Nothing for a text of neither form.
 std::string FileSystemText(const s_FileSystem& fileSystem);
-std::optional<s_FileSystem> FileSystemFrom(const std::string& text);
-// Whether now is the very file system then was: the same identity where both have one (a disk
-// attached again as another device keeps it; another disk that took the device number does not),
-// else the same device number. The same kind proves nothing.
+std::string MountText(const s_FileSystem& fileSystem);
+std::optional<s_FileSystem> FileSystemFrom(const std::string& text, const std::string& mount = {});
+// The file system's identity where it is its own: 0 where the kernel gives none or makes it of the
+// device number (in either word order), as XFS, FAT and exFAT do.
+unsigned long long OwnIdentity(const s_FileSystem& fileSystem);
+// Whether now may be the very file system then was: the same disk's UUID where both are known,
+// else the same identity where both have one of their own (a disk attached again as another
+// device keeps it; another disk that took the device number does not), else the same device
+// number. The same kind proves nothing.
 bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now);
+// Whether now is surely another file system than then: of another kind, or of another identity of
+// its own, or another disk's UUID, where both are known.
+bool KnownApart(const s_FileSystem& then, const s_FileSystem& now);
+// Why nothing proves a folder gone from the file system then was, nearest being the nearest folder
+// that is there (its own, or one above it when folderMissing) and now its file system; empty where
+// it is proved. Proved only where nearest lies under the very mount the recovery was written under
+// (the same mount point, still one) and that file system is the very one: the same identity of its
+// own, or the same disk's UUID. A mount point that is no longer one (a bind mount or a disk away
+// leaves its folder on the file system above, often of the same device and identity), a folder
+// missing at the root of a FUSE mount (a view that shows each share as a folder while it is
+// connected), a file system of an anonymous device without an identity (another FUSE share
+// mounted at the same point takes the same device number) or of a device number alone (another
+// XFS or FAT disk in the same slot) prove nothing, nor does an older listing that notes no mount.
+std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now,
+                         const std::filesystem::path& nearest, bool folderMissing);
 
 // Lists the recovery (its file, document and the document's state) in the data folder, else in
 // the first of the last private folders that can be had, else in the settings, with the file
-// system it was written to. False when none of them kept it; tried then names them.
+// system it was written to and its mount. False when none of them kept it; tried then names them.
 bool List(const s_Recovery& written, std::string& tried);
 
 // Takes the listing away; why it could not be, or empty.

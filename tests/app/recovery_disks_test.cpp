@@ -2,7 +2,10 @@
 // away at a start, unmounted with its mount point removed, as a desktop's removable-disk service
 // leaves it, or kept empty, stays listed, is said at every start, and is offered once the disk is
 // back, attached again as another loop device; a project folder removed from the disk takes its
-// listing with it, said once. On real loop-mounted ext4 disks, where the machine has them.
+// listing with it, said once. So too under a bind mount of a project folder of the same disk that
+// is away, on one FUSE mount that shows every share as a folder while its share is not connected,
+// and on an XFS or FAT disk while another is used in its slot. On real loop-mounted disks, bind
+// mounts and FUSE mounts, where the machine has them.
 
 #include "recovery_test_fixture.h"
 
@@ -15,9 +18,12 @@
 #include "support/test_support.h"
 
 #include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <vector>
 
 namespace recoverytest {
@@ -199,6 +205,314 @@ TEST_F(RecoveryOnADisk, AReplacedRecoveryOnADiskAttachedAgainIsRemovedByItsBytes
     EXPECT_FALSE(fs::exists(busy));
     EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
     EXPECT_EQ(testsupport::ReadFile(document), saved);
+}
+
+// "MAJOR:MINOR" of the device a path is on.
+std::string DeviceText(const fs::path& path) {
+    const dev_t device = DiskDeviceOf(path);
+    return std::to_string(major(device)) + ":" + std::to_string(minor(device));
+}
+
+// The folder that the mount a folder is under is mounted at.
+std::string MountPointOf(const fs::path& folder) {
+    const std::string mount = testsupport::MountLineOf(folder);
+    EXPECT_FALSE(mount.empty()) << folder;
+    return mount.substr(mount.find(' ') + 1);
+}
+
+// Whether the folder is there (shown) or not within ten seconds, as a FUSE mount's cache of a
+// folder lapses.
+bool ShownWithin(const fs::path& folder, bool shown) {
+    for (int i = 0; i < 200; ++i) {
+        struct stat st {};
+        if ((::stat(folder.c_str(), &st) == 0) == shown) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// What a start says of a recovery that is not in its folder (or whose folder is missing), where
+// nothing proves it gone (why).
+std::string NotProvedText(const fs::path& document, const fs::path& file, const std::string& why) {
+    const fs::path folder = file.parent_path();
+    return UnreachedText(document, file,
+                         fs::exists(folder) ? "it is not in its folder " + folder.string() +
+                                                  ", but nothing proves it gone: " + why
+                                            : "its folder " + folder.string() +
+                                                  " cannot be reached: No such file or "
+                                                  "directory, and nothing proves it gone: " +
+                                                  why);
+}
+
+// Regression: a project folder bound at another folder of the same disk (an fstab line of a bind
+// mount), unmounted at a start, leaves its empty mount point, or the folder above it once that is
+// removed, on the very device of the very identity the recovery was written to: its listing was
+// dropped as that of a recovery removed, and the recovery was never offered once the bind mount
+// was back. The listing notes the mount the recovery was written under; a mount point that is no
+// longer one proves nothing: the listing stays, is said at every start, and the recovery is offered
+// once the bind mount is back. A project folder removed under the bind mount that is there (rm -r)
+// is gone.
+TEST_F(RecoveryTest, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack) {
+    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
+    const fs::path mount = work.Path() / "disk";
+    testsupport::LoopDisk disk(work.Path() / "disk.img", mount);
+    if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
+    const fs::path bound = mount / "bound";
+    const struct {
+        const char* name;
+        bool inAFolder;          // the document in a folder of the bound one, not at its top
+        bool mountPointKept;     // left empty; else removed
+        bool removedWhileThere;  // the document's folder removed, the bind mount there
+    } cases[] = {
+        {"top-mount-point-kept", false, true, false},
+        {"folder-mount-point-kept", true, true, false},
+        {"top-mount-point-removed", false, false, false},
+        {"folder-removed-under-the-bind-mount", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::BindMount bind(mount / "projects" / c.name, bound);
+        fs::create_directories(mount / "projects" / c.name);
+        ASSERT_TRUE(bind.Mount());
+        // The program goes before the bind mount, and its hold of the recovery it offered with
+        // it.
+        StartedProgram started;
+        Cpp_FileIO::OpenDebugFile();
+        const fs::path folder = c.inAFolder ? bound / "project" : bound;
+        fs::create_directories(folder);
+        const fs::path document = folder / "slope.preinput-kliven";
+        MakeChangedProblem(started.frame, document);
+        const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
+        ASSERT_EQ(file, folder / "slope.recovery.preinput-kliven");
+        started.frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(started.frame.FileNew());
+
+        if (c.removedWhileThere) {
+            fs::remove_all(folder);
+            const std::string said = "The recovery of " + document.string() + " in " +
+                                     file.string() + " is gone (its folder " + folder.string() +
+                                     " is gone); its listing was dropped.";
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE("start " + std::to_string(start));
+                const s_Said now = StartAskingNothing(started, Data());
+                EXPECT_EQ(now.onStderr, start == 1 ? "dravonet: " + said + "\n" : "");
+                EXPECT_EQ(now.inTheDebugFile, start == 1 ? said + "\n" : "");
+                EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+            }
+            continue;
+        }
+        const std::string written = MountPointOf(bound);
+        bind.Unmount();
+        if (!c.mountPointKept) {
+            ASSERT_TRUE(fs::remove(bound));
+        }
+        const fs::path nearest = c.mountPointKept ? bound : mount;
+        const std::string said = NotProvedText(
+            document, file,
+            "it was written under the mount at " + written + ", and " + nearest.string() +
+                " is under the mount at " + MountPointOf(nearest) + " now; is that one mounted?");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const s_Said now = StartAskingNothing(started, Data());
+            EXPECT_EQ(now.onStderr, "dravonet: " + said + "\n");
+            EXPECT_EQ(now.inTheDebugFile, said + "\n");
+            EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        }
+
+        ASSERT_TRUE(bind.Mount());
+        ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
+    }
+}
+
+// Regression: one FUSE mount that shows every network share as a folder (a desktop's view of the
+// network under the user's runtime folder; bindfs over a folder of share folders stands in) was
+// mounted again at a start with the share not connected: the share's folder was missing, and the
+// folder that was there, the mount's root, answered the device the recovery was written to (an
+// anonymous device, without an identity of the file system): the listing was dropped, and the
+// recovery never offered once the share was back. A folder missing at the root of a FUSE mount
+// proves nothing: the listing stays, is said at every start, and the recovery is offered once the
+// share is connected again.
+TEST_F(RecoveryTest, ARecoveryOnAShareNotConnectedInAShareViewIsKeptAndOfferedOnceItIsBack) {
+    if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE or no bindfs here";
+    const fs::path shares = work.Path() / "shares";
+    const fs::path view = work.Path() / "network";
+    const fs::path away = work.Path() / "not-connected";
+    fs::create_directories(away);
+    BindfsMount mounted(shares, view);
+    if (!mounted.Mount()) GTEST_SKIP() << "bindfs could not mount here";
+    const struct {
+        const char* name;
+        bool inAFolder;  // the document in a folder of the share, not at its top
+    } cases[] = {{"office", false}, {"projects", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(shares / c.name);
+        StartedProgram started;
+        Cpp_FileIO::OpenDebugFile();
+        const fs::path folder = c.inAFolder ? view / c.name / "dam" : view / c.name;
+        fs::create_directories(folder);
+        const fs::path document = folder / "slope.preinput-kliven";
+        MakeChangedProblem(started.frame, document);
+        const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
+        ASSERT_EQ(file, folder / "slope.recovery.preinput-kliven");
+        started.frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(started.frame.FileNew());
+
+        // The share is not connected: the view shows no folder of it (once the mount's cache of
+        // the folder has lapsed, a second).
+        fs::rename(shares / c.name, away / c.name);
+        ASSERT_TRUE(ShownWithin(view / c.name, false));
+        const std::string said = NotProvedText(
+            document, file,
+            view.string() + " is the root of a FUSE mount (device " + DeviceText(view) +
+                "), which may show a share as a folder only while it is connected");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const s_Said now = StartAskingNothing(started, Data());
+            EXPECT_EQ(now.onStderr, "dravonet: " + said + "\n");
+            EXPECT_EQ(now.inTheDebugFile, said + "\n");
+            EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        }
+
+        fs::rename(away / c.name, shares / c.name);
+        ASSERT_TRUE(ShownWithin(view / c.name, true));
+        ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
+    }
+}
+
+// Two disks used in turn in one slot (a card reader's), mounted at one place: an XFS, FAT or exFAT
+// file system makes its identity of the device number, which the other disk takes. Regression: the
+// listing of a recovery on the first disk was dropped at a start with the other disk there, and
+// the recovery never offered once the first was back. An identity made of the device number proves
+// nothing: the listing stays, is said at every start, and the recovery is offered once the first
+// disk is back; a project folder removed from the first proves nothing either. Where the system
+// names each disk by the UUID of its file system (udev's /dev/disk/by-uuid, played where the
+// machine has none), that name tells the disks apart: the other disk is said to be another file
+// system, and a project folder removed from the first is gone, said once.
+class RecoveryOnDisksInTurn : public RecoveryTest {
+protected:
+    // named: whether the system names the disks by their UUIDs.
+    void InTurnInOneSlot(testsupport::LoopDisk::e_Kind kind, bool named) {
+        const std::string kindName = testsupport::LoopDisk::KindName(kind);
+        if (!testsupport::LoopDisk::Possible(kind))
+            GTEST_SKIP() << "no " << kindName
+                         << " disks here (root, /dev/loop-control, losetup, its mkfs and the "
+                            "kernel's "
+                         << kindName << " are needed)";
+        const fs::path slot = work.Path() / "slot";
+        testsupport::LoopDisk first(work.Path() / "first.img", slot, kind);
+        testsupport::LoopDisk other(work.Path() / "other.img", slot, kind);
+        if (!first.Make() || !other.Make() || !first.Attach()) GTEST_SKIP() << kNotAttached;
+        // The names the system gives the disk in the slot: its UUID, a link to its device.
+        const fs::path names = work.Path() / "by-uuid";
+        testsupport::InterposedFileCalls calls;
+        if (named) {
+            ASSERT_FALSE(first.Uuid().empty());
+            ASSERT_NE(first.Uuid(), other.Uuid());
+            calls.NameDisksIn(names);
+        }
+        const auto nameTheDiskIn = [&](const testsupport::LoopDisk& disk) {
+            fs::remove_all(names);
+            fs::create_directories(names);
+            if (named) fs::create_symlink(disk.Device(), names / disk.Uuid());
+        };
+        nameTheDiskIn(first);
+        const struct {
+            const char* name;
+            bool inAFolder;  // the document in a folder of the disk, not at its top
+            bool removed;    // its folder removed from the first disk, there (rm -r)
+        } cases[] = {{"top", false, false}, {"folder", true, false}, {"removed", true, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            // The program goes before the disks, and its hold of the recovery it offered with
+            // them.
+            StartedProgram started;
+            Cpp_FileIO::OpenDebugFile();
+            const fs::path folder = c.inAFolder ? slot / c.name : slot;
+            fs::create_directories(folder);
+            const fs::path document = folder / (std::string(c.name) + ".preinput-kliven");
+            MakeChangedProblem(started.frame, document);
+            const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
+            ASSERT_EQ(file, folder / (std::string(c.name) + ".recovery.preinput-kliven"));
+            started.frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(started.frame.FileNew());
+            const std::string device = DeviceText(slot);
+            // What is said where the disks are not named, once the folder is removed or the
+            // other disk is in the slot.
+            const auto unnamed = [&] {
+                return NotProvedText(
+                    document, file,
+                    "the file system it was written to (device " + device +
+                        ") gave no identity but its device number, and the system names no UUID of "
+                        "its disk");
+            };
+
+            if (c.removed) {
+                fs::remove_all(folder);
+                const std::string said = named ? "The recovery of " + document.string() + " in " +
+                                                     file.string() + " is gone (its folder " +
+                                                     folder.string() +
+                                                     " is gone); its listing was dropped."
+                                               : unnamed();
+                for (int start = 1; start <= 2; ++start) {
+                    SCOPED_TRACE("start " + std::to_string(start));
+                    const s_Said now = StartAskingNothing(started, Data());
+                    const bool says = !named || start == 1;
+                    EXPECT_EQ(now.onStderr, says ? "dravonet: " + said + "\n" : "");
+                    EXPECT_EQ(now.inTheDebugFile, says ? said + "\n" : "");
+                    EXPECT_EQ(ListedRecoveryFiles(Data()),
+                              named ? std::vector<fs::path>{} : std::vector<fs::path>{file});
+                }
+                continue;
+            }
+
+            // The other disk in the slot: the very loop device, mounted at the same place.
+            const std::string loop = first.Device();
+            first.Detach();
+            if (!other.AttachAs(loop))
+                GTEST_SKIP() << loop << " was taken by another process meanwhile";
+            nameTheDiskIn(other);
+            ASSERT_EQ(DeviceText(slot), device);
+            const std::string said =
+                !named ? unnamed()
+                : c.inAFolder
+                    ? UnreachedText(document, file,
+                                    "its folder " + folder.string() +
+                                        " cannot be reached: No such file or directory")
+                    : UnreachedText(document, file,
+                                    "its folder " + folder.string() +
+                                        " is not on the file system the recovery was written "
+                                        "to; is its share mounted?");
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE("start " + std::to_string(start));
+                const s_Said now = StartAskingNothing(started, Data());
+                EXPECT_EQ(now.onStderr, "dravonet: " + said + "\n");
+                EXPECT_EQ(now.inTheDebugFile, said + "\n");
+                EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+            }
+
+            other.Detach();
+            ASSERT_TRUE(first.Attach());
+            nameTheDiskIn(first);
+            ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
+        }
+    }
+};
+
+TEST_F(RecoveryOnDisksInTurn, TheOtherXfsDiskInTheSlotKeepsTheListingOfTheFirst) {
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Xfs, false);
+}
+
+TEST_F(RecoveryOnDisksInTurn, TheOtherXfsDiskNamedByItsUuidKeepsTheListingOfTheFirst) {
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Xfs, true);
+}
+
+TEST_F(RecoveryOnDisksInTurn, TheOtherFatDiskInTheSlotKeepsTheListingOfTheFirst) {
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Fat, false);
+}
+
+TEST_F(RecoveryOnDisksInTurn, TheOtherFatDiskNamedByItsUuidKeepsTheListingOfTheFirst) {
+    InTurnInOneSlot(testsupport::LoopDisk::e_Kind::Fat, true);
 }
 
 }  // namespace

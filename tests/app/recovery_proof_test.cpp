@@ -11,6 +11,7 @@
 #include "platform/files_in_progress.h"
 #include "support/fake_services.h"
 #include "support/interposed_file_calls.h"
+#include "support/loop_disk.h"
 #include "support/test_support.h"
 
 #include <algorithm>
@@ -454,6 +455,14 @@ std::string FileSystemLine(unsigned long long kind, dev_t device,
 // written to (its device number, or its own identity where the kernel gives one, which a disk
 // attached again keeps), and that is said once on stderr and in the debug file; where nothing
 // proves it, it is kept and said at every start.
+// Then a listing went where the folder there answered the device number, or the identity, the
+// recovery was written with, although neither told the file system: a bind mount away leaves its
+// empty mount point on the very device and identity of the folder bound; a FUSE share away, or
+// another mounted where it was, answers the same anonymous device without an identity; an XFS or
+// FAT disk makes its identity of the device number, which another disk in the same slot takes. A
+// listing notes the mount too, and goes only where the folder there is under that very mount
+// point, on a file system of an identity of its own that is the one noted; an older listing, which
+// notes no mount, is kept.
 TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAwayKeepsIt) {
     struct statfs here {};
     ASSERT_EQ(::statfs(work.Path().c_str(), &here), 0);
@@ -467,10 +476,27 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
     constexpr unsigned long long kOtherIdentity = 0x0badcafe00012345ULL;
     const std::string otherKind =
         (here.f_type == 0x65735546 ? "1021994" : "65735546") + std::string(" 0:99");
+    // A FUSE mount's kind and anonymous device, and the disks whose file system makes its
+    // identity of the device number, as XFS, FAT and exFAT do (the kernel's huge_encode_dev in
+    // the first word, or in the second).
+    constexpr unsigned long long kFuse = 0x65735546;
+    const dev_t anonymous = makedev(0, 77);
+    const dev_t loop = makedev(7, 3);
+    const dev_t bigMinor = makedev(259, 300);
+    constexpr unsigned long long kLoopMade = 0x703ULL << 32;
+    constexpr unsigned long long kBigMinorMade = 0x11032cULL;
+    // The mount the work folder is under ("ID POINT"), as the write notes it, with another id (a
+    // mount made anew there), and mount points that are no longer ones.
+    const std::string mount = testsupport::MountLineOf(work.Path());
+    ASSERT_FALSE(mount.empty());
+    const std::string point = mount.substr(mount.find(' ') + 1);
+    const std::string remounted =
+        std::to_string(std::stoull(mount.substr(0, mount.find(' '))) + 1000) + " " + point;
     const fs::path document = work.Path() / "slope.preinput-kliven";
     const fs::path top = work.Path() / "slope.recovery.preinput-kliven";
     const fs::path empty = work.Path() / "mountpoint";
     fs::create_directories(empty);
+    const fs::path bound = work.Path() / "bound";
     const auto gone = [&](const fs::path& file, const std::string& why) {
         return "The recovery of " + document.string() + " in " + file.string() + " is gone (" +
                why + "); its listing was dropped.";
@@ -480,66 +506,123 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
     };
     const std::string unproved = "nothing proves its folder " + work.Path().string() +
                                  " to be on the file system the recovery was written to";
+    // What a start says where the folder (nearest: the one above it that is there) proves nothing.
+    const auto notProved = [&](const fs::path& file, const std::string& why) {
+        const fs::path folder = file.parent_path();
+        return unreached(file, fs::exists(folder)
+                                   ? "it is not in its folder " + folder.string() +
+                                         ", but nothing proves it gone: " + why
+                                   : "its folder " + folder.string() +
+                                         " cannot be reached: No such file or directory, and "
+                                         "nothing proves it gone: " +
+                                         why);
+    };
+    const fs::path removed = work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven";
+    const fs::path share = work.Path() / "office" / "project" / "slope.recovery.preinput-kliven";
     const struct {
         const char* name;
         fs::path file;
         std::string fileSystem;  // the listing's line (none: empty)
+        std::string mount;       // the listing's mount line (none: empty)
         dev_t shownDevice;       // what the work folder answers (0: its own)
         unsigned long long shownIdentity;
         bool dropped;
         std::string said;  // what each start says of it, on stderr and in the debug file
     } cases[] = {
-        {"folder-removed", work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven",
-         FileSystemLine(kind, device, std::nullopt), 0, 0, true,
-         gone(work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven",
-              "its folder " + (work.Path() / "removed" / "deeper").string() + " is gone")},
-        {"file-removed", top, FileSystemLine(kind, device, kIdentity), 0, kIdentity, true,
+        // rm -r of a project folder, and a file removed, on the file system's own disk.
+        {"folder-removed", removed, FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity,
+         true,
+         gone(removed, "its folder " + (work.Path() / "removed" / "deeper").string() + " is gone")},
+        {"file-removed", top, FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity, true,
          gone(top, "its folder " + work.Path().string() + " no longer holds it")},
+        // An older listing notes no mount: nothing tells its folder removed from a bind mount
+        // away.
+        {"folder-removed-older-listing", removed, FileSystemLine(kind, device, std::nullopt), "", 0,
+         0, false, notProved(removed, "its listing notes not the mount it was written under")},
+        {"file-removed-older-listing", top, FileSystemLine(kind, device, kIdentity), "", 0,
+         kIdentity, false, notProved(top, "its listing notes not the mount it was written under")},
         // A disk of the same kind away, its mount point removed.
         {"same-kind-away-folder-removed", work.Path() / "away" / "slope.recovery.preinput-kliven",
-         FileSystemLine(kind, another, kIdentity), 0, kOtherIdentity, false,
+         FileSystemLine(kind, another, kIdentity), mount, 0, kOtherIdentity, false,
          unreached(work.Path() / "away" / "slope.recovery.preinput-kliven",
                    "its folder " + (work.Path() / "away").string() +
                        " cannot be reached: No such file or directory")},
         // Attached again as another device: its identity proves it; an older listing's device
         // alone, or an identity of 0, proves nothing.
-        {"renumbered-device", top, FileSystemLine(kind, another, kIdentity), 0, kIdentity, true,
-         gone(top, "its folder " + work.Path().string() + " no longer holds it")},
-        {"renumbered-device-older-listing", top, FileSystemLine(kind, another, std::nullopt), 0,
+        {"renumbered-device", top, FileSystemLine(kind, another, kIdentity), mount, 0, kIdentity,
+         true, gone(top, "its folder " + work.Path().string() + " no longer holds it")},
+        {"renumbered-device-older-listing", top, FileSystemLine(kind, another, std::nullopt), "", 0,
          kIdentity, false, unreached(top, unproved)},
-        {"renumbered-device-no-identity", top, FileSystemLine(kind, another, 0), 0, 0, false,
+        {"renumbered-device-no-identity", top, FileSystemLine(kind, another, 0), mount, 0, 0, false,
          unreached(top, unproved)},
-        // Written there under its own device number, the disk now answering another.
-        {"renumbered-device-answered", top, FileSystemLine(kind, device, kIdentity), another,
-         kIdentity, true, gone(top, "its folder " + work.Path().string() + " no longer holds it")},
+        // Written there under its own device number, the disk now answering another, and mounted
+        // anew.
+        {"renumbered-device-answered", top, FileSystemLine(kind, device, kIdentity), remounted,
+         another, kIdentity, true,
+         gone(top, "its folder " + work.Path().string() + " no longer holds it")},
         {"renumbered-device-answered-older-listing", top,
-         FileSystemLine(kind, device, std::nullopt), another, kIdentity, false,
+         FileSystemLine(kind, device, std::nullopt), "", another, kIdentity, false,
          unreached(top, unproved)},
         // Another disk that took the device number of the one away, mounted where it was.
-        {"device-taken-by-another-disk", top, FileSystemLine(kind, device, kIdentity), 0,
+        {"device-taken-by-another-disk", top, FileSystemLine(kind, device, kIdentity), mount, 0,
          kOtherIdentity, false,
          unreached(top, "its folder " + work.Path().string() +
                             " is not on the file system the recovery was written to; is its "
                             "share mounted?")},
-        {"not-recorded", top, "", 0, 0, false, unreached(top, unproved)},
+        {"not-recorded", top, "", "", 0, 0, false, unreached(top, unproved)},
         {"share-away-folder-missing", empty / "project" / "slope.recovery.preinput-kliven",
-         otherKind, 0, 0, false,
+         otherKind, mount, 0, 0, false,
          unreached(empty / "project" / "slope.recovery.preinput-kliven",
                    "its folder " + (empty / "project").string() +
                        " cannot be reached: No such file or directory")},
-        {"share-away-mount-point-empty", empty / "slope.recovery.preinput-kliven", otherKind, 0, 0,
-         false,
+        {"share-away-mount-point-empty", empty / "slope.recovery.preinput-kliven", otherKind, mount,
+         0, 0, false,
          unreached(empty / "slope.recovery.preinput-kliven",
                    "its folder " + empty.string() +
                        " is not on the file system the recovery was written to; is its share "
                        "mounted?")},
+        // One FUSE mount that shows every share as a folder, the share not connected: the
+        // mount's anonymous device, without an identity.
+        {"share-view-share-missing", share, FileSystemLine(kFuse, anonymous, 0), mount, anonymous,
+         0, false,
+         notProved(share, "the file system it was written to (device 0:77) gave no identity of "
+                          "its own")},
+        // Another FUSE share mounted where the first was, with the same anonymous device.
+        {"another-share-at-the-mount-point", top, FileSystemLine(kFuse, anonymous, 0), remounted,
+         anonymous, 0, false,
+         notProved(top, "the file system it was written to (device 0:77) gave no identity of its "
+                        "own")},
+        // A bind mount away: its mount point, kept empty or removed, is on the file system of the
+        // folder bound, with its device and identity.
+        {"bind-mount-away", empty / "slope.recovery.preinput-kliven",
+         FileSystemLine(kind, device, kIdentity), "4242 " + empty.string(), 0, kIdentity, false,
+         notProved(empty / "slope.recovery.preinput-kliven",
+                   "it was written under the mount at " + empty.string() + ", and " +
+                       empty.string() + " is under the mount at " + point +
+                       " now; is that one mounted?")},
+        {"bind-mount-away-mount-point-removed", bound / "slope.recovery.preinput-kliven",
+         FileSystemLine(kind, device, kIdentity), "4242 " + bound.string(), 0, kIdentity, false,
+         notProved(bound / "slope.recovery.preinput-kliven",
+                   "it was written under the mount at " + bound.string() + ", and " +
+                       work.Path().string() + " is under the mount at " + point +
+                       " now; is that one mounted?")},
+        // XFS or FAT disks used in turn in one slot: their identity is their device number.
+        {"identity-made-of-the-device", top, FileSystemLine(kind, loop, kLoopMade), mount, loop,
+         kLoopMade, false,
+         notProved(top, "the file system it was written to (device 7:3) gave no identity but its "
+                        "device number, and the system names no UUID of its disk")},
+        {"identity-made-of-the-device-second-word", top,
+         FileSystemLine(kind, bigMinor, kBigMinorMade), mount, bigMinor, kBigMinorMade, false,
+         notProved(top, "the file system it was written to (device 259:300) gave no identity "
+                        "but its device number, and the system names no UUID of its disk")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all((Data() / "recovery"));
         const fs::path entry = (Data() / "recovery") / "00000000000000c1.recovery-entry";
         ListRecovery(Data(), "00000000000000c1", c.file, document,
-                     c.fileSystem.empty() ? "" : "FileSystem=" + c.fileSystem + "\n");
+                     (c.fileSystem.empty() ? "" : "FileSystem=" + c.fileSystem + "\n") +
+                         (c.mount.empty() ? "" : "Mount=" + c.mount + "\n"));
         testsupport::InterposedFileCalls calls;
         if (c.shownDevice != 0 || c.shownIdentity != 0)
             calls.ShowUnder(work.Path(), 0, c.shownDevice, c.shownIdentity);
@@ -556,6 +639,52 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
             EXPECT_EQ(Said().substr(said), says ? c.said + "\n" : "");
         }
     }
+}
+
+// Regression: the listing of a recovery in the settings (no folder took it) kept no mount, so that
+// its file removed (rm) was never proved gone, and was said at every start for ever. The settings
+// keep the mount beside the file system, as a listing does: the listing goes, said once.
+TEST_F(RecoveryProof, ARecoveryListedInTheSettingsKeepsItsMountThere) {
+    const fs::path document = work.Path() / "settings.preinput-kliven";
+    const fs::path taken = work.Path() / "tmp";
+    fs::create_directory(taken);
+    testsupport::WriteFile(taken / ("dravonet-" + std::to_string(::geteuid())), "");
+    const fs::path dataInPlace = work.Path() / "data-in-place";
+    testsupport::WriteFile(dataInPlace, "");
+    MakeChangedProblem(frame, document);
+    fs::path file;
+    {
+        // No folder takes the listing: a file in the data folder's place, no private folder.
+        ScopedFolderVariable runtime("XDG_RUNTIME_DIR");
+        ScopedFolderVariable temporary("TMPDIR");
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", taken.c_str(), 1);
+        setenv("XDG_DATA_HOME", dataInPlace.c_str(), 1);
+        file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    }
+    ASSERT_EQ(file, work.Path() / "settings.recovery.preinput-kliven");
+    ASSERT_EQ(fakes.profile.values.count({"Recovery", "File"}), 1u);
+    EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recovery"), std::string("Mount"))],
+              testsupport::MountLineOf(work.Path()));
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+
+    fs::remove(file);
+    const std::string said = "The recovery of " + document.string() + " in " + file.string() +
+                             " is gone (its folder " + work.Path().string() +
+                             " no longer holds it); its listing was dropped.";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::size_t before = Said().size();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  start == 1 ? "dravonet: " + said + "\n" : "");
+        EXPECT_EQ(Said().substr(before), start == 1 ? said + "\n" : "");
+    }
+    EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recovery"), std::string("File"))],
+              "");
 }
 
 // Regression: a lock refused as another instance's (EACCES, as CIFS answers a conflict) left the

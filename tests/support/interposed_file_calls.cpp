@@ -175,6 +175,9 @@ constinit std::atomic<long long> g_shownOlderBy{0};
 constinit std::atomic<unsigned long long> g_shownDevice{0};
 constinit std::atomic<unsigned long long> g_shownIdentity{0};
 constinit char g_shownFolder[4096]{};
+// The folder that an open of /dev/disk/by-uuid opens instead (none: g_disksNamed false).
+constinit std::atomic<bool> g_disksNamed{false};
+constinit char g_disksFolder[4096]{};
 
 constinit std::atomic<int> g_renameat2Calls[kCountedFlags + 1]{};  // the last: all
 constinit std::atomic<int> g_linkCalls{0};
@@ -211,6 +214,7 @@ void PassEveryCallThrough() {
     g_unreachableError = 0;
     g_createError = 0;
     g_shown = false;
+    g_disksNamed = false;
     g_appendOpenError = 0;
     g_countedWrites = -1;
     g_writableReadError = 0;
@@ -492,7 +496,9 @@ extern "C" int open(const char* path, int flags, ...) {
         static_cast<std::uint64_t>(st.st_dev) == g_lockedDevice.load() &&
         static_cast<std::uint64_t>(st.st_ino) == g_lockedInode.load())
         return Failed(EACCES);
-    const int fd = Library(g_libraryOpen, "open")(path, flags, mode);
+    // The disks' names of a test in place of the system's.
+    const bool disks = g_disksNamed.load() && std::strcmp(path, "/dev/disk/by-uuid") == 0;
+    const int fd = Library(g_libraryOpen, "open")(disks ? g_disksFolder : path, flags, mode);
     if (fd >= 0 && g_misreadOpensLeft.load() > 0 && OnFile(fd, g_misreadFile) &&
         g_misreadOpensLeft.fetch_sub(1) > 0)
         for (std::atomic<int>& misread : g_misreadFds) {
@@ -729,6 +735,13 @@ void InterposedFileCalls::ShowUnder(const std::filesystem::path& folder, long lo
     g_shownDevice = device;
     g_shownIdentity = identity;
     g_shown = true;
+}
+
+void InterposedFileCalls::NameDisksIn(const std::filesystem::path& folder) {
+    g_disksNamed = false;
+    if (folder.empty()) return;
+    KeepPath(folder, g_disksFolder);
+    g_disksNamed = true;
 }
 
 void InterposedFileCalls::RefuseAppendOpens(int error) { g_appendOpenError = error; }

@@ -84,6 +84,10 @@ public:
     // folder: they answer as the file is again.
     void ShowUnder(const std::filesystem::path& folder, long long olderBy,
                    unsigned long long device = 0, unsigned long long identity = 0);
+    // An open of /dev/disk/by-uuid opens folder instead, whose links name the disks by the UUIDs
+    // of their file systems as udev names them, on a machine without udev; an empty folder: it
+    // opens that folder again.
+    void NameDisksIn(const std::filesystem::path& folder);
     // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
     // which refuses appends).
     void RefuseAppendOpens(int error);
