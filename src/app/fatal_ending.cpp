@@ -11,6 +11,7 @@
 #include "app/signal_ending.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
+#include "platform/services.h"
 #include "platform/whole_write.h"
 
 #include <QGuiApplication>
@@ -78,6 +79,8 @@ int stalledSeconds = 0;
 unsigned long servedAtLastLook = 0;
 unsigned long writerTicksAtLastLook = 0;
 std::atomic<pid_t> writerThread{0};
+// What the watchdog watches the writing of: the recovery file, or, after it, the settings.
+std::atomic<bool> watchingSettings{false};
 // The process whose writing the watchdog watches.
 std::atomic<pid_t> watchedProcess{0};
 
@@ -213,13 +216,19 @@ void OnWatchdog(int) {
     stalledSeconds = progress ? 0 : stalledSeconds + 1;
     servedAtLastLook = served;
     writerTicksAtLastLook = ticks;
+    const bool settings = watchingSettings.load();
     if (++watchedSeconds >= kWatchdogSeconds) {
-        Say("dravonet: the recovery file took too long to write; the program ends without it.\n");
+        Say(settings
+                ? "dravonet: the settings took too long to write; the program ends without them.\n"
+                : "dravonet: the recovery file took too long to write; the program ends without "
+                  "it.\n");
         EndNow();
     }
     if (stalledSeconds >= kStallSeconds) {
-        Say("dravonet: the writing of the recovery file made no progress for 4 seconds; the "
-            "program ends without it.\n");
+        Say(settings ? "dravonet: the writing of the settings made no progress for 4 seconds; the "
+                       "program ends without them.\n"
+                     : "dravonet: the writing of the recovery file made no progress for 4 "
+                       "seconds; the program ends without it.\n");
         EndNow();
     }
     ::alarm(1);
@@ -263,9 +272,28 @@ void SayLead(const char* reason) {
     Say("; ");
 }
 
+// The settings this run changed (the recent files, say), written as the program's close writes
+// them, through the ending's own streams and memory, watched as the recovery file is; one that
+// cannot be written is said. Only for an ending whose main thread ends the program, which a
+// logout's SIGTERM is: nothing else changes the settings meanwhile.
+void KeepSettings() {
+    watchingSettings = true;
+    StartWatchdog();
+    platform::ProfileService& profile = platform::Services().Profile();
+    if (!profile.Flush()) {
+        const std::string file = profile.File().string();
+        const std::string text = "dravonet: cannot write the settings" +
+                                 (file.empty() ? std::string() : " to " + file) + " (" +
+                                 profile.FlushFailure() + ")\n";
+        Say(text.c_str());
+    }
+    watchingSettings = false;
+}
+
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
-// and the one open before was saved or given up when the open began.
-void WriteRecovery(const char* reason) {
+// and the one open before was saved or given up when the open began. With keepSettings, the
+// settings are kept after it (KeepSettings).
+void WriteRecovery(const char* reason, bool keepSettings = false) {
     if (ReadUnderWay()) {
         SayLead(reason);
         Say("a file was being opened; no recovery file is written.\n");
@@ -302,6 +330,7 @@ void WriteRecovery(const char* reason) {
         SayLead(reason);
         Say("the unsaved changes could not be kept: writing the recovery file failed.\n");
     }
+    if (keepSettings) KeepSettings();
     // Written: the program ends now, and the watchdog has nothing more to watch.
     ::alarm(0);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -587,7 +616,9 @@ void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess) {
         Say(reason);
         Say(".\n");
     }
-    WriteRecovery(reason);
+    // The program's close, which a signal ending stands in for, keeps the settings too; in a
+    // program that goes on (a test's), its close still comes.
+    WriteRecovery(reason, endTheProcess);
     if (!endTheProcess) {
         StopUsingEndingMemoryInThisThread();
         return;

@@ -18,6 +18,7 @@
 #include "model/subsystem_registration.h"
 #include "model/writer.h"
 #include "platform/ending_state.h"
+#include "platform/ini_profile.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_data.h"
@@ -639,6 +640,34 @@ TEST_F(RecoveryTest, ASigtermWhileAnotherThreadHoldsTheAllocatorsLockWritesTheRe
         written.emplace_back(runs[i].document, runs[i].file);
     }
     ExpectTheNextStartOffers(frame, fakes, written);
+}
+
+// Regression: once the signal ending (a logout's SIGTERM) ended the program at once after it had
+// written what it keeps, the settings the run had changed (the recent files, say), which the
+// program's close writes, were lost at every logout. The signal ending keeps them as the close
+// does, after the recovery file, with unsaved changes or without.
+TEST_F(RecoveryTest, AnEndingSignalKeepsTheSettingsTheRunChanged) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path settings = config.Path() / "dravonet" / "dravonet.ini";
+    for (const bool unsaved : {true, false}) {
+        SCOPED_TRACE(unsaved ? "unsaved changes" : "no unsaved changes");
+        fs::remove(settings);
+        const s_Case c = MakeChangedCase(frame, unsaved ? "kept-with-changes" : "kept");
+        frame.Doc().SetModifiedFlag(unsaved);
+        const int status = EndInAChild(frame, c.log, [settings] {
+            // The settings as the program keeps them, changed in this run.
+            static platform::IniProfile profile(settings);
+            platform::Services().SetProfile(&profile);
+            profile.SetString("Recent File List", "File1", "/projects/slope.preinput-kliven");
+            ::raise(SIGTERM);
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(testsupport::ReadFile(c.log),
+                  unsaved ? EndedBySignalText(SIGTERM, c.file) : std::string());
+        EXPECT_EQ(testsupport::ReadFile(settings),
+                  "[Recent File List]\nFile1=/projects/slope.preinput-kliven\n");
+    }
 }
 
 // In the child: the flush to the disk of the recovery file takes half a second, and a signal that
