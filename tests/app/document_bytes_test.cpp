@@ -160,12 +160,9 @@ TEST_F(DocumentBytes, ASaveAsksOnlyWhenTheDocumentsBytesChanged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = dir.Path() / (std::string(c.name) + ".preinput-kliven");
-        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
         app::CDravonetDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(file));
-        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
-        doc.SetModifiedFlag(true);
-        const std::string ours = app::SavedDocumentText();
+        std::string ours;
+        ASSERT_NO_FATAL_FAILURE(OpenTheExampleAndChangeIt(doc, file, ours));
         const ino_t inode = InodeOf(file);
         c.change(file);
         if (c.change == CopyBack) {
@@ -242,11 +239,9 @@ TEST_F(DocumentBytes, ASaveOverADocumentThatCannotBeReadWholeSaysItCouldNotBeCom
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = dir.Path() / (std::string(c.name) + ".preinput-kliven");
-        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
         app::CDravonetDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(file));
-        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
-        doc.SetModifiedFlag(true);
+        std::string ours;
+        ASSERT_NO_FATAL_FAILURE(OpenTheExampleAndChangeIt(doc, file, ours));
         c.change(file);
         const std::string theirs = testsupport::ReadFile(file);
         const std::string question =

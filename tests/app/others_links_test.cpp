@@ -54,13 +54,7 @@ protected:
     }
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "a link of another user is made by root only";
-        const fs::path programs = dir.Path() / "bin";
-        fs::create_directories(programs);
-        testsupport::WriteFile(programs / "kliven4", "#!/bin/sh\n");
-        ::chmod((programs / "kliven4").c_str(), 0755);
-        s_KlivenSettingsValues values = Cpp_KlivenSettings::Values();
-        values.programsDirectory = programs.string();
-        Cpp_KlivenSettings::SetValues(values);
+        testsupport::UseStandInPrograms(dir.Path() / "bin");
         frame_ = std::make_unique<app::MainFrame>();
         ASSERT_TRUE(Cpp_FileIO::OpenDebugFile()) << Cpp_FileIO::DebugFileFailure();
     }

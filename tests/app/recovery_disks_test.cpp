@@ -105,14 +105,10 @@ TEST_F(RecoveryTest, ARecoveryOnADiskAwayIsKeptSaidAndOfferedOnceTheDiskIsBack) 
         StartedProgram started;
         Cpp_FileIO::OpenDebugFile();
         const fs::path folder = c.inAFolder ? mount / "project" : mount;
-        fs::create_directories(folder);
         const fs::path document = folder / "slope.preinput-kliven";
-        MakeChangedProblem(started.frame, document);
-        const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, folder / "slope.recovery.preinput-kliven");
+        fs::path file;
+        ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(started.frame, document, file));
         const dev_t device = DiskDeviceOf(file);
-        started.frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(started.frame.FileNew());
 
         disk.Unmount();
         ASSERT_FALSE(fs::exists(file));
@@ -159,14 +155,10 @@ TEST_F(RecoveryOnADisk, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::create_directories(c.folder);
         const fs::path document = c.folder / "slope.preinput-kliven";
-        MakeChangedProblem(started.frame, document);
-        const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, c.folder / "slope.recovery.preinput-kliven");
+        fs::path file;
+        ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(started.frame, document, file));
         const dev_t device = DiskDeviceOf(mount);
-        started.frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(started.frame.FileNew());
 
         ASSERT_TRUE(disk.Attach());
         ASSERT_NE(DiskDeviceOf(mount), device);
@@ -279,13 +271,9 @@ TEST_F(RecoveryTest, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack) {
         StartedProgram started;
         Cpp_FileIO::OpenDebugFile();
         const fs::path folder = c.inAFolder ? bound / "project" : bound;
-        fs::create_directories(folder);
         const fs::path document = folder / "slope.preinput-kliven";
-        MakeChangedProblem(started.frame, document);
-        const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, folder / "slope.recovery.preinput-kliven");
-        started.frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(started.frame.FileNew());
+        fs::path file;
+        ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(started.frame, document, file));
 
         if (c.removedWhileThere) {
             fs::remove_all(folder);
@@ -350,13 +338,9 @@ TEST_F(RecoveryTest, ARecoveryOnAShareNotConnectedInAShareViewIsKeptAndOfferedOn
         StartedProgram started;
         Cpp_FileIO::OpenDebugFile();
         const fs::path folder = c.inAFolder ? view / c.name / "dam" : view / c.name;
-        fs::create_directories(folder);
         const fs::path document = folder / "slope.preinput-kliven";
-        MakeChangedProblem(started.frame, document);
-        const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, folder / "slope.recovery.preinput-kliven");
-        started.frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(started.frame.FileNew());
+        fs::path file;
+        ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(started.frame, document, file));
 
         // The share is not connected: the view shows no folder of it (once the mount's cache of
         // the folder has lapsed, a second).
@@ -429,13 +413,9 @@ protected:
             StartedProgram started;
             Cpp_FileIO::OpenDebugFile();
             const fs::path folder = c.inAFolder ? slot / c.name : slot;
-            fs::create_directories(folder);
             const fs::path document = folder / (std::string(c.name) + ".preinput-kliven");
-            MakeChangedProblem(started.frame, document);
-            const fs::path file = app::WriteRecoveryFile(started.frame.Doc(), "Ended by SIGTERM");
-            ASSERT_EQ(file, folder / (std::string(c.name) + ".recovery.preinput-kliven"));
-            started.frame.Doc().SetModifiedFlag(false);
-            ASSERT_TRUE(started.frame.FileNew());
+            fs::path file;
+            ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(started.frame, document, file));
             const std::string device = DeviceText(slot);
             // What is said where the disks are not named, once the folder is removed or the
             // other disk is in the slot.

@@ -442,18 +442,6 @@ TEST_F(RecoveryTest, AnEndInsideAnyWriteOfTheProblemWritesTheRecoveryAsASave) {
     EXPECT_GE(ended["no-data-set-3"], 6);
 }
 
-// Whether the thread tid of this process waits in the system call number.
-bool WaitsInSystemCall(pid_t tid, long number) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(tid));
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char text[32] = {};
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    return n > 0 && std::strtol(text, nullptr, 10) == number;
-}
-
 // Makes the calling thread hold the C library allocator's main lock for ever: malloc_stats()
 // takes each arena's lock in turn and, holding it, writes to stderr, here a pipe that is full;
 // holder is the thread's id once it is about to. Only what the allocator needs is made before;
@@ -616,19 +604,11 @@ TEST_F(RecoveryTest, ASigtermWhileAnotherThreadHoldsTheAllocatorsLockWritesTheRe
         bool fault;
     } cases[] = {{"sigterm-while-the-allocator-is-held", false},
                  {"sigterm-and-a-fault-while-the-allocator-is-held", true}};
-    EndGate gate;
     std::vector<s_Case> runs;
     std::vector<s_ChildEnd> children;
-    for (const auto& c : cases) {
-        runs.push_back(MakeChangedCase(frame, c.name));
-        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [fault = c.fault] {
-            HoldTheAllocatorsLockOnceTheWritingBegins(fault);
-        }));
-        ASSERT_GT(children.back().pid, 0);
-    }
-    std::vector<s_ChildEnd*> waited;
-    for (s_ChildEnd& child : children) waited.push_back(&child);
-    WaitForChildEnds(gate, waited);
+    ASSERT_NO_FATAL_FAILURE(EndChangedCasesInChildren(
+        frame, cases, [](const auto& c) { HoldTheAllocatorsLockOnceTheWritingBegins(c.fault); },
+        runs, children));
     std::vector<std::pair<fs::path, fs::path>> written;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -711,19 +691,11 @@ TEST_F(RecoveryTest, ASecondSigtermDuringTheWritingDoesNotCutItShort) {
         int first;
     } cases[] = {{"second-sigterm-after-sigterm", SIGTERM},
                  {"second-sigterm-after-a-fault", SIGSEGV}};
-    EndGate gate;
     std::vector<s_Case> runs;
     std::vector<s_ChildEnd> children;
-    for (const auto& c : cases) {
-        runs.push_back(MakeChangedCase(frame, c.name));
-        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [first = c.first] {
-            KillWithSigtermDuringTheFlush(first);
-        }));
-        ASSERT_GT(children.back().pid, 0);
-    }
-    std::vector<s_ChildEnd*> waited;
-    for (s_ChildEnd& child : children) waited.push_back(&child);
-    WaitForChildEnds(gate, waited);
+    ASSERT_NO_FATAL_FAILURE(EndChangedCasesInChildren(
+        frame, cases, [](const auto& c) { KillWithSigtermDuringTheFlush(c.first); }, runs,
+        children));
     std::vector<std::pair<fs::path, fs::path>> written;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);

@@ -448,13 +448,9 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeReachedIsKeptSaidAndOfferedWhenItCanBe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path share = work.Path() / c.name;
-        fs::create_directories(share);
         const fs::path document = share / "slope.preinput-kliven";
-        MakeChangedProblem(frame, document);
-        const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-        ASSERT_EQ(file, share / "slope.recovery.preinput-kliven");
-        frame.Doc().SetModifiedFlag(false);
-        ASSERT_TRUE(frame.FileNew());
+        fs::path file;
+        ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(frame, document, file));
         // A share's folder moved away is on a share, whose kind of file system the folder above
         // it is not on (a folder gone from the file system it was written to is gone).
         if (c.error == 0) SayWrittenOnAShare(Data(), file);

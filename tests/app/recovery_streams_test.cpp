@@ -127,18 +127,6 @@ TEST_F(RecoveryTest, AnEndWhileALibraryThreadHoldsTheListOfStreamsWritesTheRecov
     ExpectTheNextStartOffers(frame, fakes, written);
 }
 
-// Whether the thread tid of this process waits in write(2).
-bool WaitsToWrite(pid_t tid) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(tid));
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char text[32] = {};
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    return n > 0 && std::strtol(text, nullptr, 10) == SYS_write;
-}
-
 // In the child: a library thread flushes every stream (fflush(NULL)) while a pipe whose reader
 // takes nothing more is full. It waits in write(2) for good, holding the C library's list of
 // streams and the pipe's stream. With holdStderr another library thread holds stderr's stream
@@ -162,7 +150,7 @@ void EndWhileAThreadFlushesEveryStreamIntoAFullPipe(int signal, bool holdStderr)
         *flusher = static_cast<pid_t>(::gettid());
         std::fflush(nullptr);
     }).detach();
-    while (*flusher == 0 || !WaitsToWrite(*flusher)) ::usleep(1000);
+    while (*flusher == 0 || !WaitsInSystemCall(*flusher, SYS_write)) ::usleep(1000);
     if (holdStderr) {
         auto* held = new std::atomic<bool>(false);
         std::thread([held] {
@@ -195,20 +183,14 @@ TEST_F(RecoveryTest, AnEndingSignalWhileALibraryThreadFlushesIntoAFullPipeEndsTh
                  {"sighup-while-flushing", SIGHUP},
                  {"sigint-while-flushing", SIGINT},
                  {"sigterm-while-flushing-and-stderr-is-held", SIGTERM, true}};
-    EndGate gate;
     std::vector<s_Case> runs;
     std::vector<s_ChildEnd> children;
-    for (const auto& c : cases) {
-        runs.push_back(MakeChangedCase(frame, c.name));
-        children.push_back(StartChildEnd(
-            frame, gate, runs.back().log, {}, [signal = c.signal, hold = c.holdStderr] {
-                EndWhileAThreadFlushesEveryStreamIntoAFullPipe(signal, hold);
-            }));
-        ASSERT_GT(children.back().pid, 0);
-    }
-    std::vector<s_ChildEnd*> waited;
-    for (s_ChildEnd& child : children) waited.push_back(&child);
-    WaitForChildEnds(gate, waited);
+    ASSERT_NO_FATAL_FAILURE(EndChangedCasesInChildren(
+        frame, cases,
+        [](const auto& c) {
+            EndWhileAThreadFlushesEveryStreamIntoAFullPipe(c.signal, c.holdStderr);
+        },
+        runs, children));
     std::vector<std::pair<fs::path, fs::path>> written;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);

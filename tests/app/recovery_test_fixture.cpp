@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -104,6 +105,17 @@ RecoveryTest::s_Case RecoveryTest::EndedIntoItsRecovery(app::MainFrame& frame,
     frame.Doc().SetModifiedFlag(false);
     EXPECT_TRUE(frame.FileNew());
     return c;
+}
+
+void RecoveryTest::EndedIntoItsRecoveryBesideIt(app::MainFrame& frame, const fs::path& document,
+                                                fs::path& file) {
+    fs::create_directories(document.parent_path());
+    MakeChangedProblem(frame, document);
+    file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_EQ(file, document.parent_path() /
+                        (document.stem().string() + ".recovery" + document.extension().string()));
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
 }
 
 void RecoveryTest::ExpectItsOwnExitWroteTheRecovery(int status, const s_Case& c) {
@@ -445,6 +457,17 @@ void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children) {
         taken(**ended);
         left.erase(ended);
     }
+}
+
+bool WaitsInSystemCall(pid_t tid, long number) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(tid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return n > 0 && std::strtol(text, nullptr, 10) == number;
 }
 
 void AnswerAsTheFileSystem(const FileSystemAnswers& fileSystem) {

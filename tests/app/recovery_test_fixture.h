@@ -73,6 +73,9 @@ struct StartedProgram {
 // the calls of a process); empty: the real file system's answers.
 using FileSystemAnswers = std::function<void(testsupport::InterposedFileCalls& calls)>;
 
+// One end of the started program in a child process (below).
+struct s_ChildEnd;
+
 // The settings and data folder are the test's own (XDG_CONFIG_HOME, XDG_DATA_HOME), and so is
 // the folder of its documents (work); the children of the test wait for their hand-over
 // patiently. A test makes its StartedProgram itself.
@@ -100,6 +103,18 @@ protected:
     // The program of the case went on, and its own exit(1) wrote the one recovery file, as a
     // save writes the problem, and said so.
     static void ExpectItsOwnExitWroteTheRecovery(int status, const s_Case& c);
+    // One changed case per case given (MakeChangedCase under its name), each ended in a child of
+    // its own by end(case) once all of them have started, their ends let go one at a time
+    // (StartChildEnd, WaitForChildEnds): the cases made and their children's ends, in the order
+    // of the cases. A child that could not be started fails the test at once.
+    template <typename Cases, typename End>
+    void EndChangedCasesInChildren(app::MainFrame& frame, const Cases& cases, const End& end,
+                                   std::vector<s_Case>& runs, std::vector<s_ChildEnd>& children);
+    // The changed problem of document (its folder made) written into its recovery file beside it
+    // as the ending of SIGTERM writes it, and a new problem in its place; file is the recovery
+    // file.
+    void EndedIntoItsRecoveryBesideIt(app::MainFrame& frame, const fs::path& document,
+                                      fs::path& file);
     // The changed problem of document, ended into its recovery and opened from it at the next
     // start, saved where the file system refuses the removal of that recovery (EBUSY, as a file
     // system that keeps an open file answers): the recovery, listed as replaced.
@@ -236,6 +251,25 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::p
 // count in its time, and takes each one's end and its time from its let-go. None ended a minute
 // after a let-go (a hang: no end is held that long): those left are killed, and the test fails.
 void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children);
+
+// Defined here, where the children's ends are known.
+template <typename Cases, typename End>
+void RecoveryTest::EndChangedCasesInChildren(app::MainFrame& frame, const Cases& cases,
+                                             const End& end, std::vector<s_Case>& runs,
+                                             std::vector<s_ChildEnd>& children) {
+    EndGate gate;
+    for (const auto& c : cases) {
+        runs.push_back(MakeChangedCase(frame, c.name));
+        children.push_back(StartChildEnd(frame, gate, runs.back().log, {}, [c, end] { end(c); }));
+        ASSERT_GT(children.back().pid, 0);
+    }
+    std::vector<s_ChildEnd*> waited;
+    for (s_ChildEnd& child : children) waited.push_back(&child);
+    WaitForChildEnds(gate, waited);
+}
+
+// Whether the thread tid of this process waits in the system call number.
+bool WaitsInSystemCall(pid_t tid, long number);
 
 // In a child: the calls of this process answer as the file system given, for the rest of its
 // life (nothing is set for an empty one).

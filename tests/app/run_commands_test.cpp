@@ -11,7 +11,6 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -21,12 +20,7 @@ TEST(RunCommands, RunKlivenWritesTheInputAndStartsTheProgramOnIt) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;
     const fs::path programs = dir.Path() / "bin";
-    fs::create_directories(programs);
-    testsupport::WriteFile(programs / "kliven4", "#!/bin/sh\n");
-    ::chmod((programs / "kliven4").c_str(), 0755);
-    s_KlivenSettingsValues values = Cpp_KlivenSettings::Values();
-    values.programsDirectory = programs.string();
-    Cpp_KlivenSettings::SetValues(values);
+    testsupport::UseStandInPrograms(programs);
 
     const fs::path example = dir.Path() / "embankment.preinput-kliven";
     fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);

@@ -3,6 +3,7 @@
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
 #include "core/output_table.h"
+#include "core/preferences.h"
 #include "model/program_state.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace testsupport {
 
@@ -59,6 +61,15 @@ std::string ReadFile(const std::filesystem::path& file) {
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
     out << text;
+}
+
+void UseStandInPrograms(const std::filesystem::path& programs) {
+    std::filesystem::create_directories(programs);
+    WriteFile(programs / "kliven4", "#!/bin/sh\n");
+    ::chmod((programs / "kliven4").c_str(), 0755);
+    s_KlivenSettingsValues values = Cpp_KlivenSettings::Values();
+    values.programsDirectory = programs.string();
+    Cpp_KlivenSettings::SetValues(values);
 }
 
 std::FILE* FileWith(const std::string& text) {

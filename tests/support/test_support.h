@@ -33,6 +33,9 @@ private:
 
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);
+// Makes the folder programs, with a stand-in kliven4 in it (a script that does nothing), the
+// folder of the programs in the settings.
+void UseStandInPrograms(const std::filesystem::path& programs);
 
 // A temporary file holding text, positioned at its start; the caller closes it.
 std::FILE* FileWith(const std::string& text);
