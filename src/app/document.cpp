@@ -557,7 +557,7 @@ s_Compared CDravonetDoc::CompareWithOnDisk(const fs::path& file) const {
     if (!IsDocumentFile(file)) return {e_Same::TheFile, {}};
     const FileIdentity now = IdentityOfName(file);
     if (!now.known || SameHints(now, sameBytes_)) return {e_Same::TheFile, {}};
-    const s_Compared compared =
+    s_Compared compared =
         CompareNamedWithNoted(file, e_Links::Follow, onDisk_, e_Proof::HintsThenBytes);
     if (compared.same == e_Same::TheFile && !SameHints(now, onDisk_)) sameBytes_ = now;
     return compared;

@@ -87,7 +87,7 @@ s_Compared CompareNamedWithNoted(const std::filesystem::path& file, e_Links link
                                                : compared.why;
         return compared;
     }
-    const s_Compared compared = CompareWithNoted(fd, noted, proof);
+    s_Compared compared = CompareWithNoted(fd, noted, proof);
     ::close(fd);
     return compared;
 }
