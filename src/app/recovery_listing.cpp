@@ -90,24 +90,6 @@ fs::path Unescape(const std::string& text) {
 // The kind of file system of a FUSE mount (statfs f_type).
 constexpr unsigned long long kFuseKind = 0x65735546;
 
-// The whole text of a file of the system (/proc/self/mountinfo), read through a descriptor of its
-// own: the ending's writing opens no stream of the C library. Empty when it cannot be read.
-std::string SystemFileText(const char* file) {
-    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text;
-    char buffer[4096];
-    for (int interrupted = 0;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
-        if (n <= 0) break;
-        interrupted = 0;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return text;
-}
-
 // A path of /proc/self/mountinfo, whose space, tab, line end and backslash are written as a
 // backslash and three octal digits.
 fs::path MountInfoPath(const std::string& field) {
@@ -139,7 +121,11 @@ bool LiesUnder(const fs::path& path, const fs::path& folder) {
 // id given, or where statx gives none (before Linux 5.8), the last listed (the one on top) of
 // those whose point the folder's real path lies under, the deepest. Empty when it cannot be told.
 fs::path MountPointOf(const fs::path& folder, const std::optional<unsigned long long>& id) {
-    const std::string info = SystemFileText("/proc/self/mountinfo");
+    // Read with read(2) alone: the ending's writing opens no stream of the C library.
+    std::string unread;
+    const std::optional<std::vector<std::string>> info =
+        ReadRegularLines("/proc/self/mountinfo", unread);
+    if (!info) return {};
     fs::path real;
     if (!id) {
         char resolved[PATH_MAX];
@@ -148,11 +134,8 @@ fs::path MountPointOf(const fs::path& folder, const std::optional<unsigned long 
     }
     fs::path found;
     std::size_t foundDepth = 0;
-    for (std::size_t start = 0; start < info.size();) {
-        const std::size_t end = std::min(info.find('\n', start), info.size());
-        // "ID PARENT MAJOR:MINOR ROOT POINT ...".
-        const std::string line = info.substr(start, end - start);
-        start = end + 1;
+    // "ID PARENT MAJOR:MINOR ROOT POINT ...".
+    for (const std::string& line : *info) {
         std::string fields[5];
         std::size_t at = 0;
         for (std::string& field : fields) {

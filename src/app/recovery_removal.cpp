@@ -1,7 +1,6 @@
 #include "app/recovery_removal.h"
 
 #include "app/recovery_names.h"
-#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,20 +47,14 @@ s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
     }
     if (!S_ISREG(st.st_mode)) return {e_Removal::NotTheFile, "it is not a regular file"};
     if (!noted.known) return {e_Removal::NotTheFile, "nothing was noted to tell it by"};
-    // The descriptor's own identity, where it opens, so that its size is the one its read is held
-    // to; a file that cannot be opened is proved by its hints alone where they decide.
-    const int fd = platform::OpenRegularFileDescriptor(file, nullptr, e_Links::Name);
-    const int openError = errno;
-    const s_Compared compared =
-        CompareWithNoted(fd, fd >= 0 ? IdentityOfDescriptor(fd) : IdentityOfStat(st), noted, proof);
-    if (fd >= 0) ::close(fd);
+    // Opened without waiting, and held to the size its descriptor gives; a file that cannot be
+    // opened is proved by its hints alone where they decide.
+    const s_Compared compared = CompareNamedWithNoted(file, e_Links::Name, noted, proof);
     switch (compared.same) {
     case e_Same::TheFile: break;
     case e_Same::Another: return {e_Removal::NotTheFile, compared.why};
     case e_Same::NotKnown:
-        return {e_Removal::Refused,
-                "its bytes could not be compared: " +
-                    (fd < 0 ? std::string(std::strerror(openError)) : compared.why)};
+        return {e_Removal::Refused, "its bytes could not be compared: " + compared.why};
     }
     if (::unlink(file.c_str()) == 0) return {e_Removal::Removed, {}};
     if (errno == ENOENT) return {e_Removal::Gone, {}};

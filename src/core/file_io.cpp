@@ -19,6 +19,7 @@
 
 #include "core/digest.h"
 #include "core/digesting_stream.h"
+#include "core/file_proof.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
@@ -480,9 +481,6 @@ s_WholeRead ReadWhole(const fs::path& path, int held) {
     return read;
 }
 
-// "1 byte", "N bytes".
-std::string Bytes(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
-
 // Why a read did not bring the file whole (as many bytes as fstat gave the descriptor read as its
 // size, and not none: the program never writes an empty file to be read so), as a refused read's
 // reason; empty where it did.
@@ -490,8 +488,7 @@ std::string NotWhole(const s_WholeRead& read) {
     if (!read.refusal.empty()) return read.refusal;
     const std::uint64_t came = read.bytes->size();
     if (!read.identity.known) return "it could not be looked at";
-    if (came != read.identity.size)
-        return Bytes(came) + " came of " + std::to_string(read.identity.size);
+    if (came != read.identity.size) return CameOf(came, read.identity.size);
     if (came == 0) return "it is empty";
     return {};
 }

@@ -9,15 +9,10 @@
 #include <memory>
 #include <unistd.h>
 
-namespace {
-
-// "0 bytes came of 4630", "1 byte came of 2".
 std::string CameOf(std::uint64_t came, std::uint64_t size) {
     return std::to_string(came) + (came == 1 ? " byte came of " : " bytes came of ") +
            std::to_string(size);
 }
-
-}  // namespace
 
 FileIdentity IdentityReadWhole(int fd, std::string* why) {
     FileIdentity identity = IdentityOfDescriptor(fd);

@@ -11,6 +11,7 @@
 
 #include "platform/file_identity.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +60,10 @@ s_Compared CompareWithNoted(int fd, const FileIdentity& noted, e_Proof proof);
 // cannot be opened is compared by the hints of the name where they decide, else not known.
 s_Compared CompareNamedWithNoted(const std::filesystem::path& file, e_Links links,
                                  const FileIdentity& noted, e_Proof proof);
+
+// How many bytes a read brought of how many the file holds, as the reason of a read not whole:
+// "0 bytes came of 4630", "1 byte came of 2".
+std::string CameOf(std::uint64_t came, std::uint64_t size);
 
 // The file open as fd as it is now (fstat), with the digest of its bytes read whole from its start
 // (pread, the offset left as it was): where a read is refused, or the reads bring another count
