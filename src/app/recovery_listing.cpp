@@ -189,10 +189,12 @@ std::int64_t ModifiedAt(const fs::path& file) {
 
 // A listing whose mount's text is damaged (a number out of range, fields missing) is kept, its
 // mount not known (nothing then proves its file gone), and said once a run on stderr, where a user
-// looks, and in the debug file (said holds what was said, under the listing's name).
+// looks, and in the debug file (said holds what was said: the listing's name and the line).
 void SayDamagedMount(const s_Recovery& recovery, const std::string& listing, const fs::path& name,
                      std::set<fs::path>& said) {
-    if (!DamagedMount(recovery.mount) || !said.insert(name).second) return;
+    if (!DamagedMount(recovery.mount) ||
+        !said.insert(name.string() + " " + kMountKey + "=" + recovery.mount).second)
+        return;
     const std::string text = listing + " holds a damaged line " + kMountKey + "=" + recovery.mount +
                              "; the listing is kept, and the mount it notes proves nothing.";
     std::fprintf(stderr, "dravonet: %s\n", text.c_str());

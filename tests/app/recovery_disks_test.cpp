@@ -19,12 +19,16 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace recoverytest {
@@ -175,6 +179,55 @@ TEST_F(RecoveryOnADisk, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOn
             EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
         }
     }
+}
+
+// The image a loop device is attached to ("/dev/loopN"), as the kernel names it; empty where it is
+// attached to none.
+std::string BackingFileOf(const std::string& device) {
+    const std::string sys =
+        "/sys/block/" + fs::path(device).filename().string() + "/loop/backing_file";
+    std::error_code ec;
+    return fs::exists(sys, ec) ? testsupport::ReadFile(sys) : std::string();
+}
+
+// Regression: a disk attached again while the program still held a file on it (the recovery it
+// had opened) could not be unmounted; the new loop device was mounted over it, and the disk's
+// first mount, with its loop device, stayed after the run (an 8 MB image, deleted, attached for
+// ever). The held mount is unmounted lazily: once the file is let go and the disk goes, neither
+// loop device is attached to its image.
+TEST_F(RecoveryTest, ADiskAttachedAgainWhileAFileOnItIsHeldLeavesNoLoopDeviceAttached) {
+    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
+    const fs::path image = work.Path() / "held.img";
+    const fs::path mount = work.Path() / "held";
+    std::vector<std::string> devices;
+    {
+        testsupport::LoopDisk disk(image, mount);
+        if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
+        devices.push_back(disk.Device());
+        testsupport::WriteFile(mount / "held.txt", "held");
+        const int held = ::open((mount / "held.txt").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        const bool attached = disk.Attach();
+        devices.push_back(disk.Device());
+        ::close(held);
+        ASSERT_TRUE(attached);
+    }
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        bool letGo = false;
+        for (int i = 0; i < 100 && !letGo; ++i) {
+            letGo = !BackingFileOf(device).starts_with(image.string());
+            if (!letGo) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(letGo) << BackingFileOf(device);
+    }
+    EXPECT_NE(testsupport::MountPointOf(mount), mount);
+    // Where it failed, what was left goes, so that the failure leaves nothing attached either.
+    for (int i = 0; i < 4 && testsupport::MountPointOf(mount) == mount; ++i)
+        std::system(("umount -l '" + mount.string() + "' >/dev/null 2>&1").c_str());
+    for (const std::string& device : devices)
+        if (BackingFileOf(device).starts_with(image.string()))
+            std::system(("losetup -d '" + device + "' >/dev/null 2>&1").c_str());
 }
 
 // Regression: a recovery listed as replaced (its removal refused at the save, as a file system
