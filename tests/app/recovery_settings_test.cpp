@@ -90,10 +90,10 @@ std::vector<std::string> RecentFilesIn(const fs::path& settings) {
 
 // Regression: two instances ended together by a logout each read the settings, put their recent
 // file first and wrote them back; the one that put its file in place last dropped the other's
-// recent file (in 3 of 4 tries). Each instance opens a file of its own; both are ended at the same
-// moment, by SIGTERM or one of them by its close, eight times: the settings list the recent files
-// of both, before the one listed already. Ended one after the other, the last ended's comes
-// first.
+// recent file (in a good part of the tries). Each instance opens a file of its own; both are ended
+// at the same moment, by SIGTERM or one of them by its close, eight times: the settings list the
+// recent files of both, before the one listed already. Ended one after the other, the last ended's
+// comes first.
 TEST_F(RecoveryTest, InstancesEndedTogetherKeepTheRecentFilesOfBoth) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
@@ -149,7 +149,8 @@ TEST_F(RecoveryTest, InstancesEndedTogetherKeepTheRecentFilesOfBoth) {
             }
             const std::vector<std::string> recent = RecentFilesIn(settings);
             if (c.together) {
-                ASSERT_EQ(recent.size(), 3u) << testsupport::ReadFile(settings);
+                EXPECT_EQ(recent.size(), 3u) << testsupport::ReadFile(settings);
+                if (recent.size() != 3) continue;
                 EXPECT_TRUE((recent[0] == documents[0] && recent[1] == documents[1]) ||
                             (recent[0] == documents[1] && recent[1] == documents[0]))
                     << testsupport::ReadFile(settings);
