@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/side_windows.h"
+#include "core/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/qt/qt_info_window.h"
 #include "platform/services.h"
@@ -17,10 +18,12 @@
 #include <QRect>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -213,6 +216,41 @@ TEST_F(RecoveryTest, AnEndingSignalKeepsTheWindowPlacementAsACloseDoes) {
         EXPECT_EQ(frame.geometry(), moved);
         EXPECT_EQ(next.GetString("Window Placement", "Palette"), "floating 30 50 100 380");
     }
+}
+
+// The ending of a logout waits for the settings' lock a moment only: one that another instance
+// holds longer (it hangs holding it) leaves the settings written all the same, and the debug file
+// says so.
+TEST_F(RecoveryTest, AnEndingSignalWritesTheSettingsWhoseLockIsHeldTooLongAndSaysSo) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    frame.Doc().SetModifiedFlag(false);
+    const fs::path settings = config.Path() / "dravonet" / "dravonet.ini";
+    fs::create_directories(settings.parent_path());
+    Cpp_FileIO::OpenDebugFile();
+    const std::string lock = settings.string() + ".lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const fs::path log = work.Path() / "held.stderr";
+    const int status = EndInAChild(frame, log, [settings] {
+        platform::IniProfile::SetLockWait(300);
+        static platform::IniProfile profile(settings);
+        platform::Services().SetProfile(&profile);
+        profile.SetString("Recent File List", "File1", "/projects/slope.preinput-kliven");
+        ::raise(SIGTERM);
+    });
+    ::close(held);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(log), "");
+    EXPECT_EQ(testsupport::ReadFile(settings),
+              "[Recent File List]\nFile1=/projects/slope.preinput-kliven\n");
+    const std::string debug = testsupport::ReadFile(Data() / "debug.out");
+    EXPECT_NE(("\n" + debug)
+                  .find("\nthe settings were written without their lock: another instance held " +
+                        lock + " for 0.3 seconds.\n"),
+              std::string::npos)
+        << debug;
 }
 
 }  // namespace recoverytest
