@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/numeric_locale.h"
 #include "app/recovery_file.h"
+#include "app/recovery_listing.h"
 #include "app/side_windows.h"
 #include "app/signal_ending.h"
 #include "core/file_io.h"
@@ -169,6 +170,8 @@ Application::~Application() {
     dialogs::UnregisterDialogWindows();
     if (!parts_->profile.Flush())
         ReportUnwrittenSettings(parts_->profile.File(), parts_->profile.FlushFailure());
+    else if (const std::string note = parts_->profile.FlushNote(); !note.empty())
+        recovery::Debug(note);
     platform::Services().Reset();
 }
 

@@ -9,6 +9,7 @@
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "app/signal_ending.h"
+#include "core/file_io.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
 #include "platform/services.h"
@@ -287,6 +288,11 @@ void KeepSettings() {
                                  profile.FlushFailure() + ")\n";
         Say(text.c_str());
     }
+    // Written without the lock that another instance held too long, or that the file system
+    // refuses: the debug file says so, in one write.
+    if (const std::string note = profile.FlushNote(); !note.empty())
+        if (const int debug = Cpp_FileIO::DebugFileDescriptor(); debug >= 0)
+            platform::WriteWhole(debug, (note + "\n").c_str());
     watchingSettings = false;
 }
 

@@ -173,6 +173,7 @@ void MainFrame::PlacePaletteBar() {
 }
 
 MainFrame::~MainFrame() {
+    StopKeepingPlacement(*this);
     if (&platform::Services().Progress() == progress_.get())
         platform::Services().SetProgress(nullptr);
     if (&platform::Services().ToolBarWindows() == toolBarWindows_.get())

@@ -255,9 +255,45 @@ private:
     bool done_ = false;
 };
 
-}  // namespace
+// Keeps the settings' copy of the placement up to date (SaveSideWindowPlacement) as the main
+// window or a side window is moved, resized, maximized or restored, docked elsewhere or floated:
+// on those events only, in the main thread. An ending by a signal (a logout) then writes the
+// settings as they are, with no call into Qt, and keeps the placement as a close does.
+class PlacementWatch final : public QObject {
+public:
+    static constexpr const char* kName = "placementWatch";
 
-void ArrangeSideWindows(MainFrame& frame) {
+    explicit PlacementWatch(MainFrame& frame) : QObject(&frame), frame_(frame) {
+        setObjectName(kName);
+        frame.installEventFilter(this);
+        for (const s_Side& side : kSides)
+            if (QDockWidget* dock = SideDockOf(frame, side)) {
+                dock->installEventFilter(this);
+                connect(dock, &QDockWidget::dockLocationChanged, this, [this] { Keep(); });
+                connect(dock, &QDockWidget::topLevelChanged, this, [this] { Keep(); });
+            }
+        Keep();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange: Keep(); break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Keep() { SaveSideWindowPlacement(frame_); }
+
+    MainFrame& frame_;
+};
+
+// The side windows in their docks, placed as the settings keep them or as planned.
+void PlaceSideWindows(MainFrame& frame) {
     auto* infoWindow = frame.findChild<QWidget*>("informationWindow");
     if (!frame.PaletteBar() || !infoWindow) return;
     QWidget& palette = *frame.PaletteBar();
@@ -282,10 +318,24 @@ void ArrangeSideWindows(MainFrame& frame) {
     if (frame.isVisible()) new FrameMarginsWatch(frame, start, m);
 }
 
+}  // namespace
+
+void ArrangeSideWindows(MainFrame& frame) {
+    PlaceSideWindows(frame);
+    // Watched from now on, whichever way the windows were placed.
+    if (SideDockOf(frame, kSides[0]) &&
+        !frame.findChild<PlacementWatch*>(PlacementWatch::kName, Qt::FindDirectChildrenOnly))
+        new PlacementWatch(frame);
+}
+
 void FrameMarginsKnown(MainFrame& frame, const QMargins& margins) {
     if (auto* watch = frame.findChild<FrameMarginsWatch*>(FrameMarginsWatch::kName,
                                                           Qt::FindDirectChildrenOnly))
         watch->MarginsKnown(margins);
+}
+
+void StopKeepingPlacement(MainFrame& frame) {
+    delete frame.findChild<PlacementWatch*>(PlacementWatch::kName, Qt::FindDirectChildrenOnly);
 }
 
 void SaveSideWindowPlacement(MainFrame& frame) {

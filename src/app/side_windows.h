@@ -42,7 +42,13 @@ void ArrangeSideWindows(MainFrame& frame);
 void FrameMarginsKnown(MainFrame& frame, const QMargins& margins);
 
 // Writes where the main window and its side windows are to the settings; nothing before
-// ArrangeSideWindows.
+// ArrangeSideWindows. From ArrangeSideWindows on, each move, resize or change of state of the
+// windows writes it too (into the settings held, written at the next flush), so that an ending
+// by a signal keeps the placement as the close does.
 void SaveSideWindowPlacement(MainFrame& frame);
+
+// The placement is no longer written as the windows change (the frame goes: what its end does to
+// the windows is no placement of the user's).
+void StopKeepingPlacement(MainFrame& frame);
 
 }  // namespace app

@@ -4,13 +4,18 @@
 #include "platform/safe_output_file.h"
 #include "platform/user_folders.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -35,7 +40,39 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
+std::atomic<int> lockWaitMilliseconds{2500};
+
+long MillisecondsSince(const timespec& start) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L;
+}
+
+// "2.5 seconds", "1 second".
+std::string SecondsText(int milliseconds) {
+    return ProfileNumberText(milliseconds / 1000.0) +
+           (milliseconds == 1000 ? " second" : " seconds");
+}
+
+// Closes the lock file's descriptor, and so lets its lock go, when the write is done.
+class HeldLock {
+public:
+    explicit HeldLock(int fd) : fd_(fd) {}
+    ~HeldLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_;
+};
+
+constexpr const char* kUnlocked = "the settings were written without their lock: ";
+
 }  // namespace
+
+void IniProfile::SetLockWait(int milliseconds) { lockWaitMilliseconds = milliseconds; }
 
 IniProfile::IniProfile(std::filesystem::path file) : file_(std::move(file)) { Reload(); }
 
@@ -194,13 +231,70 @@ void IniProfile::PutFirst(const ListAddition& addition) {
         Put(addition.section, key, text);
 }
 
+void IniProfile::NoteUnlocked(const std::string& why, bool refusal) {
+    if (refusal && refusalNoted_) return;
+    refusalNoted_ = refusalNoted_ || refusal;
+    flushNote_ = kUnlocked + why;
+}
+
+int IniProfile::Lock() {
+    const std::string lock = file_.string() + ".lock";
+    // Not through a link (to a file of the user's, say), and not waiting on a pipe.
+    const int fd =
+        ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat status {};
+    if (fd < 0) {
+        const int error = errno;
+        if (::lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            NoteUnlocked(lock + ": " + NotRegularWords(status.st_mode) + ".", true);
+        else
+            NoteUnlocked(lock + " could not be made (" + std::strerror(error) + ").", true);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        NoteUnlocked(lock + ": " + NotRegularWords(status.st_mode) + ".", true);
+        ::close(fd);
+        return -1;
+    }
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    const int wait = lockWaitMilliseconds.load();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        const int error = errno;
+        if (error == EINTR) continue;
+        // Held by another instance (EACCES: as some network file systems answer).
+        if (error != EWOULDBLOCK && error != EACCES) {
+            NoteUnlocked("the file system refuses to lock " + lock + " (" + std::strerror(error) +
+                             ").",
+                         true);
+            break;
+        }
+        if (MillisecondsSince(start) >= wait) {
+            NoteUnlocked("another instance held " + lock + " for " + SecondsText(wait) + ".",
+                         false);
+            break;
+        }
+        // A signal that comes meanwhile (the ending's watchdog) only cuts a pause short.
+        const timespec pause{0, 20L * 1000000L};
+        ::nanosleep(&pause, nullptr);
+    }
+    ::close(fd);
+    return -1;
+}
+
 bool IniProfile::Flush() {
     flushFailure_.clear();
+    flushNote_.clear();
     if (changes_.empty() && listAdditions_.empty()) return true;
     if (file_.empty()) {
         flushFailure_ = "there is no folder of the user's own to keep it in";
         return false;
     }
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    // Another instance does not write the file from now until it is in place.
+    const HeldLock lock(Lock());
     // What the file holds now, another instance's keys included, with this one's changes.
     if (!ReadFile()) {
         flushFailure_ = unreadable_.empty() ? refused_ : "it could not be read: " + unreadable_;
@@ -220,8 +314,6 @@ bool IniProfile::Flush() {
         text << '[' << s.name << "]\n";
         for (const auto& e : s.entries) write(e);
     }
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     Cpp_SafeOutputFile out;
     // The settings are written at the program's close, and may list the recovery file of an
     // ending: never refused as a save is once the ending writes.

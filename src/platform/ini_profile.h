@@ -7,6 +7,15 @@
 // regular file (a named pipe, a link to a device, a folder), and a file that is there but cannot
 // be read (no read permission, an input/output error), is neither read nor written over: the
 // profile starts empty (the program's defaults), stderr says so, and each write says why not.
+//
+// Instances of the program that share the file write it one at a time: each holds the lock file
+// beside it (dravonet.ini.lock, made with mode 0600, never through a link nor waiting on a pipe,
+// and never removed) while it reads the file as it is now, puts its own changes in and puts the
+// new file in place, so that none puts back what it read before another wrote. The lock is
+// waited for a few seconds at most (the ending of a logout must not wait for ever): one not had
+// by then, one that the file system refuses (a share without locks: ENOLCK, EOPNOTSUPP), or a
+// lock file that cannot be made or is not a regular file, leaves the file written all the same,
+// and FlushNote says so (a refusal once in a run).
 
 #include "platform/profile.h"
 
@@ -37,6 +46,10 @@ public:
     // denied"), and the profile keeps what it holds.
     bool Flush() override;
     std::string FlushFailure() const override { return flushFailure_; }
+    // What the last Flush wrote the file without, as a sentence: "the settings were written
+    // without their lock: another instance held PATH for 2.5 seconds."; empty when it had the
+    // lock, wrote nothing or said the same refusal before.
+    std::string FlushNote() const override { return flushNote_; }
     // The list's values added here go, at each Flush, in front of the list the file then holds.
     void AddToList(const std::string& section, const std::string& prefix, int length,
                    const std::string& value) override;
@@ -53,6 +66,10 @@ public:
     // database's when HOME is unset). Without a home, "dravonet.ini" in the first private folder
     // of LastPrivateFolders that can be had (platform/user_folders.h); empty when none can.
     static std::filesystem::path DefaultFile();
+
+    // How long a Flush waits for the lock that another instance holds (2.5 s: below the 4 s
+    // without progress that the ending's watchdog allows). Tests shorten it.
+    static void SetLockWait(int milliseconds);
 
 private:
     struct Entry {
@@ -82,6 +99,13 @@ private:
     bool ReadFile();
     void Put(const std::string& section, const std::string& key, const std::string& value);
     void PutFirst(const ListAddition& addition);
+    // The lock file's descriptor, held locked, or -1 when the file is written without it
+    // (flushNote_ says why, unless it was said before). Only system calls and the strings' memory,
+    // usable by the ending.
+    int Lock();
+    // Notes why the file is written without the lock; a refusal (what the file system or the lock
+    // file's name answer every time) only once.
+    void NoteUnlocked(const std::string& why, bool refusal);
 
     std::filesystem::path file_;
     std::vector<Entry> preamble_;  // lines before the first section
@@ -91,6 +115,8 @@ private:
     std::string refused_;
     std::string unreadable_;
     std::string flushFailure_;
+    std::string flushNote_;
+    bool refusalNoted_ = false;
 };
 
 }  // namespace platform

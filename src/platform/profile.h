@@ -23,6 +23,9 @@ public:
     // system's words ("File too large"; empty after a success).
     virtual std::filesystem::path File() const { return {}; }
     virtual std::string FlushFailure() const { return {}; }
+    // What the last Flush, which wrote the file, did without and why, as a sentence for the debug
+    // file ("the settings were written without their lock: ..."); empty for most.
+    virtual std::string FlushNote() const { return {}; }
     // Puts value first in the list kept as the keys prefix1 to prefixN of the section (N the
     // length; "File1" .. "File6"), taking it out further down and dropping what falls past the
     // end. A profile on disk puts the values added so in front of the list as the file holds it

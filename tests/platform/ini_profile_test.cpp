@@ -1,17 +1,24 @@
 #include "platform/ending_state.h"
 #include "platform/ini_profile.h"
+#include "support/interposed_file_calls.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -289,6 +296,131 @@ TEST(IniProfile, TheSettingsAreWrittenOnceTheEndingWrites) {
     platform::ResetEnding();
     EXPECT_TRUE(flushed) << profile.FlushFailure();
     EXPECT_EQ(ReadFile(file), "[Settings]\nUnits Type=1\n");
+}
+
+// The lock file beside the settings held as another instance holds it while it writes them: its
+// own descriptor, locked; let go when the object goes.
+class HeldSettingsLock {
+public:
+    explicit HeldSettingsLock(const std::filesystem::path& settings)
+        : fd_(::open((settings.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldSettingsLock() { LetGo(); }
+    HeldSettingsLock(const HeldSettingsLock&) = delete;
+    HeldSettingsLock& operator=(const HeldSettingsLock&) = delete;
+    void LetGo() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// The shortest wait for the lock, for the tests' time.
+class ShortLockWait {
+public:
+    explicit ShortLockWait(int milliseconds) { platform::IniProfile::SetLockWait(milliseconds); }
+    ~ShortLockWait() { platform::IniProfile::SetLockWait(2500); }
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+};
+
+// Regression: two instances ended together (a logout) each read the file, put their recent file
+// in and wrote it back, and the last to put its file in place dropped what the other had written
+// in between. A write waits while another instance holds the lock file, and reads the file only
+// once it has the lock: what the holder wrote meanwhile stays.
+TEST(IniProfile, AWriteWaitsForTheLockAndKeepsWhatItsHolderWrote) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "dravonet.ini";
+    WriteFile(file, "[Recent File List]\nFile1=/a\n");
+    platform::IniProfile profile(file);
+    profile.AddToList("Recent File List", "File", 4, "/mine");
+    auto held = std::make_unique<HeldSettingsLock>(file);
+    const auto started = std::chrono::steady_clock::now();
+    std::future<bool> flushed =
+        std::async(std::launch::async, [&profile] { return profile.Flush(); });
+    EXPECT_EQ(flushed.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    // The holder's write, put in place before it lets the lock go.
+    WriteFile(file, "[Recent File List]\nFile1=/theirs\nFile2=/a\n");
+    held.reset();
+    ASSERT_TRUE(flushed.get()) << profile.FlushFailure();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    EXPECT_EQ(ReadFile(file), "[Recent File List]\nFile1=/mine\nFile2=/theirs\nFile3=/a\nFile4=\n");
+    EXPECT_EQ(profile.FlushNote(), "");
+    EXPECT_EQ(std::filesystem::status(dir.Path() / "dravonet.ini.lock").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A lock not had in time (an instance that hangs holding it), one the file system refuses (a
+// share without locks), or a lock file's name that holds a link (never followed: to a file of
+// the user's, or to none) or a folder: the settings are written all the same, and the note says
+// why, a refusal once in the run.
+TEST(IniProfile, ALockNotHadInTimeOrRefusedLeavesTheSettingsWrittenAndSaysSo) {
+    const ShortLockWait wait(300);
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "dravonet.ini";
+    const std::string lock = file.string() + ".lock";
+    const auto victim = dir.Path() / "notes.txt";
+    const struct {
+        const char* name;
+        std::function<void()> make;  // what is at the lock file's name, or holds it
+        bool refused;                // said once only
+        std::string said;
+    } cases[] = {
+        {"held",
+         {},
+         false,
+         "the settings were written without their lock: another instance held " + lock +
+             " for 0.3 seconds."},
+        {"refused",
+         {},
+         true,
+         "the settings were written without their lock: the file system refuses to lock " + lock +
+             " (No locks available)."},
+        {"link to a file", [&] { std::filesystem::create_symlink(victim, lock); }, true,
+         "the settings were written without their lock: " + lock +
+             ": it is a symbolic link, not a regular file."},
+        {"link to nothing",
+         [&] { std::filesystem::create_symlink(dir.Path() / "made-through-the-link", lock); }, true,
+         "the settings were written without their lock: " + lock +
+             ": it is a symbolic link, not a regular file."},
+        {"folder", [&] { std::filesystem::create_directory(lock); }, true,
+         "the settings were written without their lock: " + lock +
+             ": it is a folder, not a regular file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(lock);
+        WriteFile(file, "[Settings]\nUnits Type=2\n");
+        WriteFile(victim, "the user's own");
+        ::chmod(victim.c_str(), 0644);
+        if (c.make) c.make();
+        std::unique_ptr<HeldSettingsLock> held;
+        if (std::string(c.name) == "held") held = std::make_unique<HeldSettingsLock>(file);
+        testsupport::InterposedFileCalls calls;
+        if (c.refused && !c.make) calls.RefuseFlock(ENOLCK);
+        platform::IniProfile profile(file);
+        for (const int units : {1, 3}) {
+            profile.SetInt("Settings", "Units Type", units);
+            const auto started = std::chrono::steady_clock::now();
+            ASSERT_TRUE(profile.Flush()) << profile.FlushFailure();
+            const auto took = std::chrono::steady_clock::now() - started;
+            EXPECT_EQ(ReadFile(file), "[Settings]\nUnits Type=" + std::to_string(units) + "\n");
+            EXPECT_EQ(profile.FlushNote(), units == 1 || !c.refused ? c.said : "");
+            if (!c.refused) {
+                EXPECT_GE(took, std::chrono::milliseconds(300));
+            }
+            EXPECT_LT(took, std::chrono::seconds(5));
+        }
+        EXPECT_EQ(ReadFile(victim), "the user's own");
+        EXPECT_EQ(std::filesystem::status(victim).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "made-through-the-link"));
+    }
 }
 
 TEST(IniProfile, DefaultFileIsInTheUsersConfigFolder) {
