@@ -155,11 +155,11 @@ TEST_F(RecoveryTest, AWholeRecoveryLeftUnderItsTemporaryNameIsOfferedAndACutOneR
     frame.Doc().SetModifiedFlag(false);
 }
 
-// Regression: SIGTERM followed, 0 to 30 ms later, by SIGSEGV (a kill of the program that did not
-// end at once) ended the recovery's writing after its last byte, and the next start removed the
-// whole recovery under its temporary name. The next start offers the change. Each in a child of
-// the started program, the fault sent to the process, as another program sends it, while the
-// recovery's temporary file goes to the disk.
+// Regression: SIGTERM followed, 0 to 30 ms later, by SIGSEGV (a fault of a library thread, a kill
+// of the program that did not end at once) ended the recovery's writing after its last byte, in
+// its flush to the disk, and the next start removed the whole recovery left under its temporary
+// name. The next start offers the change. Each in a child of the started program, the fault
+// taken in the writing thread while the recovery's temporary file goes to the disk.
 TEST_F(RecoveryTest, AFaultSoonAfterSigtermLeavesTheChangeToBeOfferedAtTheNextStart) {
     StartedProgram started;
     const struct {
@@ -175,9 +175,7 @@ TEST_F(RecoveryTest, AFaultSoonAfterSigtermLeavesTheChangeToBeOfferedAtTheNextSt
             Cpp_SafeOutputFile::SetSyncFunction([milliseconds](int fd) {
                 if (FileNameOf(fd).find(".recovery.preinput-kliven.") != std::string::npos) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-                    ::kill(::getpid(), SIGSEGV);
-                    // Wherever the fault is taken, this writing goes no further.
-                    ::pause();
+                    ::raise(SIGSEGV);
                 }
                 return ::fsync(fd);
             });
