@@ -260,7 +260,7 @@ struct s_EndedWrite {
 // it took, or empty.
 fs::path PutInPlace(const fs::path& temporary, const fs::path& place) {
     for (int number = 1;; ++number) {
-        const fs::path name = number == 1 ? place : NumberedRecoveryName(place, number);
+        fs::path name = number == 1 ? place : NumberedRecoveryName(place, number);
         if (name.empty()) return {};
         if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
             return name;
