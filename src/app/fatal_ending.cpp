@@ -12,6 +12,7 @@
 #include "core/file_io.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
+#include "platform/files_in_progress.h"
 #include "platform/services.h"
 #include "platform/whole_write.h"
 
@@ -300,6 +301,7 @@ void KeepSettings() {
 // and the one open before was saved or given up when the open began. With keepSettings, the
 // settings are kept after it (KeepSettings).
 void WriteRecovery(const char* reason, bool keepSettings = false) {
+    platform::RemoveWorkFilesInProgress();  // a save it interrupted puts nothing in place now
     if (ReadUnderWay()) {
         SayLead(reason);
         Say("a file was being opened; no recovery file is written.\n");

@@ -2,15 +2,20 @@
 
 #include "app/recovery_names.h"
 #include "app/recovery_removal.h"
+#include "core/digest.h"
 #include "core/file_io.h"
+#include "model/reader.h"
 #include "platform/files_in_progress.h"
 #include "platform/regular_file.h"
+#include "platform/user_folders.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -27,7 +32,9 @@ namespace {
 // take there, and then the file put in place ("Document=", "Folder=", "Place=" and "File=" lines,
 // escaped as a listing's). The next start, finding the mark of a writer that has ended, removes
 // the temporary files a write cut short left in those folders and lists the recovery file that a
-// write put in place but did not live to list.
+// write put in place but did not live to list; a temporary file that holds the whole problem (the
+// run ended after its last byte, before its rename) is put in place and listed as the write
+// would have, unless the write listed another file of its own (a first place given up).
 constexpr const char* kWritingExtension = ".recovery-writing";
 constexpr const char* kFolderKey = "Folder";
 constexpr const char* kPlaceKey = "Place";
@@ -160,6 +167,183 @@ FileIdentity PlacedState(const std::vector<std::string>& lines, const fs::path& 
     return state;
 }
 
+// The line a problem file ends with (model/writer.cpp): the command that ends its data set, after
+// every block. A recovery's temporary file that ends with it holds the whole problem, where one
+// cut short ends inside a line or a block.
+constexpr std::string_view kClosingLines[] = {"\nCOMpute\n", "\nNO compute\n"};
+
+bool EndsWithClosingLine(std::string_view text) {
+    return std::any_of(std::begin(kClosingLines), std::end(kClosingLines),
+                       [text](std::string_view line) { return text.ends_with(line); });
+}
+
+// The last bytes of a regular file (not through a link, without waiting on a pipe), enough for
+// its closing line; empty when it cannot be read.
+std::string TailOf(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string tail;
+    if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char bytes[32];
+        const off_t from = st.st_size > static_cast<off_t>(sizeof bytes)
+                               ? st.st_size - static_cast<off_t>(sizeof bytes)
+                               : 0;
+        const ssize_t n = ::pread(fd, bytes, sizeof bytes, from);
+        if (n > 0) tail.assign(bytes, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return tail;
+}
+
+// The bytes of a regular file, read whole (not through a link, without waiting on a pipe), as
+// many as its size; nothing when they cannot be had so.
+std::optional<std::string> WholeBytesOf(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text;
+    if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.emplace(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        while (got < text->size()) {
+            const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got != text->size()) text.reset();
+    }
+    ::close(fd);
+    return text;
+}
+
+// Whether text is a whole problem as a recovery's writer writes it: it ends with the closing line,
+// and that line is read as the end of its data set. A file cut short whose last line only reads
+// so (a line of a heading's text) is not: a command line after it would then not begin another
+// data set, as it does after a true end.
+bool IsWholeProblem(const std::string& text) {
+    if (!EndsWithClosingLine(text)) return false;
+    std::string probe = text + "COMpute\n";
+    std::FILE* input = ::fmemopen(probe.data(), probe.size(), "r");
+    if (input == nullptr) return false;
+    int count = 0;
+    try {
+        count = CountDataSets(input, false);
+    } catch (...) {
+        count = 0;
+    }
+    std::fclose(input);
+    return count == 2;
+}
+
+// A writer as a file in progress names it, without the number of its second file: "PID@MACHINE"
+// of "PID-N@MACHINE".
+std::string WriterOf(const std::string& name) {
+    const std::size_t at = name.find('@');
+    const std::size_t dash = name.substr(0, at).find('-');
+    if (dash == std::string::npos) return name;
+    return name.substr(0, dash) + (at == std::string::npos ? std::string() : name.substr(at));
+}
+
+// What a start knows of a recovery write whose process has ended, from its mark: its writer, the
+// places it may have written to, its document, and whether it listed a recovery file of its own
+// (its temporary files are then only leftovers).
+struct s_EndedWrite {
+    std::string writer;
+    std::vector<fs::path> places;
+    fs::path document;
+    FileIdentity documentState;
+    bool listedItsFile = false;
+};
+
+// Puts a whole recovery left under its temporary name in place, under place or the first of its
+// numbered names that no file holds, never over another file (as the write would have); the name
+// it took, or empty.
+fs::path PutInPlace(const fs::path& temporary, const fs::path& place) {
+    for (int number = 1;; ++number) {
+        fs::path name = number == 1 ? place : NumberedRecoveryName(place, number);
+        if (name.empty()) return {};
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+            return name;
+        if (errno == EEXIST) continue;
+        // A file system without the flag: a hard link takes the name only where none is.
+        if (::link(temporary.c_str(), name.c_str()) == 0) {
+            ::unlink(temporary.c_str());
+            return name;
+        }
+        if (errno != EEXIST) return {};
+    }
+}
+
+// The document a recovery's name tells, where no mark names it: beside it, NAME.preinput-kliven
+// for NAME.recovery.preinput-kliven; in a folder of the program's own, whose names are shortened,
+// none (an untitled problem's, or a document not known).
+fs::path DocumentByName(const fs::path& folder, const std::string& name,
+                        const std::vector<fs::path>& ownFolders) {
+    if (std::find(ownFolders.begin(), ownFolders.end(), folder) != ownFolders.end()) return {};
+    std::string stem = name.substr(0, name.size() - std::string_view(kDocumentExtension).size());
+    stem.resize(stem.rfind(kRecoveryPart));
+    return folder / (stem + kDocumentExtension);
+}
+
+// The temporary recovery files in folder that writes of processes that have ended left: one that
+// holds a whole problem is put in place under its recovery name and listed, so that the start
+// offers it (unless its write listed a file of its own, which the start offers instead); one cut
+// short goes. The debug file says what was done.
+void ClearLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWrite>& writes,
+                              const std::vector<fs::path>& ownFolders) {
+    platform::ForEachStaleTemporaryFileIn(
+        folder, IsRecoveryName, [&](const platform::s_LeftBehind& left) {
+            const fs::path place = folder / left.name;
+            const auto write =
+                std::find_if(writes.begin(), writes.end(), [&](const s_EndedWrite& w) {
+                    return w.writer == WriterOf(left.writer) &&
+                           std::find(w.places.begin(), w.places.end(), place) != w.places.end();
+                });
+            const bool marked = write != writes.end();
+            std::error_code ec;
+            if (marked && write->listedItsFile) {
+                fs::remove(left.file, ec);
+                return;
+            }
+            const std::optional<std::string> bytes = WholeBytesOf(left.file);
+            if (!bytes) {
+                Debug("The temporary recovery file " + left.file.string() +
+                      ", left by a write whose run ended, could not be read; it is left as it is.");
+                return;
+            }
+            if (!IsWholeProblem(*bytes)) {
+                fs::remove(left.file, ec);
+                return;
+            }
+            s_Recovery recovery;
+            recovery.document =
+                marked ? write->document : DocumentByName(folder, left.name, ownFolders);
+            if (marked) recovery.documentState = write->documentState;
+            recovery.file = PutInPlace(left.file, place);
+            if (recovery.file.empty()) {
+                Debug("The temporary recovery file " + left.file.string() +
+                      " holds a whole problem, left by a write whose run ended before it put it in "
+                      "place, but no name beside it would take it; it is left as it is.");
+                return;
+            }
+            if (struct stat st{}; ::lstat(recovery.file.c_str(), &st) == 0) {
+                recovery.fileState = IdentityOfStat(st);
+                Cpp_Digest digest;
+                digest.Add(bytes->data(), bytes->size());
+                recovery.fileState.bytes = digest.Value();
+            }
+            std::string tried;
+            const bool listed = List(recovery, tried);
+            Debug("The temporary recovery file " + left.file.string() +
+                  " holds a whole problem, left by a write whose run ended before it put it in "
+                  "place" +
+                  (marked ? std::string() : " (no mark of the write names it)") +
+                  "; it was put in place as " + recovery.file.string() +
+                  (listed ? " and listed" : " but could not be listed (tried " + tried + ")") +
+                  ".");
+        });
+}
+
 }  // namespace
 
 fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& document,
@@ -215,18 +399,28 @@ void MarkWritten(const fs::path& mark, const fs::path& written) {
 }
 
 void RemoveLeftoversIn(const fs::path& folder) {
-    if (!folder.empty()) platform::RemoveStaleTemporaryFilesIn(folder, IsRecoveryName);
+    if (folder.empty()) return;
+    platform::ForEachStaleTemporaryFileIn(folder, IsRecoveryName,
+                                          [](const platform::s_LeftBehind& left) {
+                                              // A whole recovery that a run ended before it put in
+                                              // place stays for the next start, which offers it.
+                                              if (!EndsWithClosingLine(TailOf(left.file)))
+                                                  ::unlink(left.file.c_str());
+                                          });
 }
 
 void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
     std::vector<fs::path> folders;
+    std::vector<s_EndedWrite> writes;
     const auto add = [&folders](const fs::path& folder) {
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     };
     std::vector<fs::path> marks;
+    std::vector<fs::path> ownFolders;
     for (const fs::path& entries : EntryFolders()) {
         add(entries.parent_path());
+        ownFolders.push_back(entries.parent_path());
         // The listings' own, left by a write cut short as it listed its file.
         platform::RemoveStaleTemporaryFilesIn(
             entries, [](const std::string& name) { return name.ends_with(kEntryExtension); });
@@ -251,6 +445,12 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
         }
         const std::vector<std::string>& lines = *read;
         for (const fs::path& folder : MarkValues(lines, kFolderKey)) add(folder);
+        s_EndedWrite& ended = writes.emplace_back();
+        ended.writer = WriterOf(mark.stem().string());
+        for (const fs::path& place : MarkValues(lines, kPlaceKey))
+            if (MarkMayName(lines, place)) ended.places.push_back(place);
+        ended.document = LastValue(lines, kDocumentKey);
+        ended.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
         if (const s_MarkedFile written = WrittenByTheMark(lines, mark); !written.file.empty()) {
             const std::vector<s_Recovery> listed = ListedRecoveries(unreadableSaid);
             const auto listing = [&listed](const fs::path& file) {
@@ -270,6 +470,12 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                     Debug("The recovery file " + written.file.string() +
                           ", put in place by a run that ended before it listed it, was listed.");
             }
+            // A file the mark proves or names as its own, listed: what its write left under a
+            // temporary name elsewhere (a first place given up) is a leftover.
+            const std::vector<fs::path> named = MarkValues(lines, kFileKey);
+            ended.listedItsFile =
+                isListed && (written.proven ||
+                             std::find(named.begin(), named.end(), written.file) != named.end());
             // The run ended between putting its file in place and removing the recovery it
             // opened: that one, while still listed and still the very file it opened, goes now,
             // but only when the file found is proven to be the one the run put in place.
@@ -295,7 +501,10 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
         std::error_code removeError;
         fs::remove(mark, removeError);
     }
-    for (const fs::path& folder : folders) RemoveLeftoversIn(folder);
+    for (const fs::path& folder : platform::LastPrivateFolders())
+        if (std::find(ownFolders.begin(), ownFolders.end(), folder) == ownFolders.end())
+            ownFolders.push_back(folder);
+    for (const fs::path& folder : folders) ClearLeftoversAtTheStart(folder, writes, ownFolders);
 }
 
 }  // namespace app::recovery

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,18 @@ constinit FileInProgressSlot g_filesInProgress[kMostFilesInProgress];
 // How many files this process has begun: a clean-up that saw it change while it looked at a
 // file of this process's leaves the file.
 constinit std::atomic<std::uint64_t> g_filesBegun{0};
+
+// The names of the temporary files of the user's work (HoldWorkFile): a slot is free, being
+// given a name, or holds one.
+constexpr int kMostWorkFiles = 16;
+struct WorkFileSlot {
+    std::atomic<int> state{0};
+    std::atomic<long> owner{0};
+    std::atomic<std::uint64_t> device{0};
+    std::atomic<std::uint64_t> inode{0};
+    char path[PATH_MAX]{};
+};
+constinit WorkFileSlot g_workFiles[kMostWorkFiles];
 
 // Whether the file may be one this process is writing: a slot holds it, or a slot is claimed for
 // a file being made (which may be this one, already on the disk). A slot freed and claimed again
@@ -241,11 +254,11 @@ int RemoveStaleTemporaryFiles(const fs::path& file) {
     return removed;
 }
 
-int RemoveStaleTemporaryFilesIn(const fs::path& folder,
-                                const std::function<bool(const std::string&)>& of) {
+void ForEachStaleTemporaryFileIn(const fs::path& folder,
+                                 const std::function<bool(const std::string&)>& of,
+                                 const std::function<void(const s_LeftBehind&)>& act) {
     const std::string suffix = kTemporarySuffix;
     const std::string machine = MachineCode();
-    int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -257,9 +270,18 @@ int RemoveStaleTemporaryFilesIn(const fs::path& folder,
         if (dot == std::string::npos || dot == 0) continue;
         if (!of(inner.substr(0, dot)) || !IsLeftBehindFile(*it, inner.substr(dot + 1), machine))
             continue;
-        std::error_code removeError;
-        if (fs::remove(it->path(), removeError)) ++removed;
+        act({it->path(), inner.substr(0, dot), inner.substr(dot + 1)});
     }
+}
+
+int RemoveStaleTemporaryFilesIn(const fs::path& folder,
+                                const std::function<bool(const std::string&)>& of) {
+    int removed = 0;
+    // Removed as soon as it is found: a name freed meanwhile may be taken by a new file.
+    ForEachStaleTemporaryFileIn(folder, of, [&removed](const s_LeftBehind& left) {
+        std::error_code removeError;
+        if (fs::remove(left.file, removeError)) ++removed;
+    });
     return removed;
 }
 
@@ -295,6 +317,46 @@ void HoldFileInProgress(int slot, FileId file) {
 
 void FreeFileInProgress(int slot) {
     if (slot >= 0) g_filesInProgress[slot].state.store(kSlotFree, std::memory_order_release);
+}
+
+int HoldWorkFile(const char* path, FileId file) {
+    const std::size_t length = std::strlen(path);
+    if (length >= PATH_MAX) return -1;
+    for (int i = 0; i < kMostWorkFiles; ++i) {
+        WorkFileSlot& slot = g_workFiles[i];
+        int expected = kSlotFree;
+        if (!slot.state.compare_exchange_strong(expected, kSlotClaimed)) continue;
+        std::memcpy(slot.path, path, length + 1);
+        slot.owner.store(static_cast<long>(::getpid()), std::memory_order_relaxed);
+        slot.device.store(file.first, std::memory_order_relaxed);
+        slot.inode.store(file.second, std::memory_order_relaxed);
+        slot.state.store(kSlotUsed, std::memory_order_release);
+        return i;
+    }
+    return -1;
+}
+
+void FreeWorkFile(int slot) {
+    if (slot >= 0 && slot < kMostWorkFiles)
+        g_workFiles[slot].state.store(kSlotFree, std::memory_order_release);
+}
+
+void RemoveWorkFilesInProgress() {
+    const long self = static_cast<long>(::getpid());
+    for (WorkFileSlot& slot : g_workFiles) {
+        // Claimed while it is looked at, so that its writer does not give the slot another name
+        // meanwhile; a slot freed or being named now is passed over.
+        int expected = kSlotUsed;
+        if (!slot.state.compare_exchange_strong(expected, kSlotClaimed)) continue;
+        // Only the very file under its name: another put there since stays.
+        struct stat st {};
+        if (slot.owner.load(std::memory_order_relaxed) == self && ::lstat(slot.path, &st) == 0 &&
+            S_ISREG(st.st_mode) && FileIdOf(st).first == slot.device.load() &&
+            FileIdOf(st).second == slot.inode.load())
+            ::unlink(slot.path);
+        expected = kSlotClaimed;
+        slot.state.compare_exchange_strong(expected, kSlotUsed);
+    }
 }
 
 }  // namespace platform

@@ -46,6 +46,21 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
 int RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder,
                                 const std::function<bool(const std::string&)>& of);
 
+// A temporary file left behind in a folder: the file, the name it was to take (as
+// TemporaryFileName was given it) and its writer ("PID@MACHINE", "PID-N@MACHINE", or "PID" in
+// the older form).
+struct s_LeftBehind {
+    std::filesystem::path file;
+    std::string name;
+    std::string writer;
+};
+// Calls act on each of those in folder left by a writer that has ended (those that
+// RemoveStaleTemporaryFilesIn removes), for every name that of accepts, as soon as it is found:
+// a name that a removal frees may be taken by a new file meanwhile.
+void ForEachStaleTemporaryFileIn(const std::filesystem::path& folder,
+                                 const std::function<bool(const std::string&)>& of,
+                                 const std::function<void(const s_LeftBehind&)>& act);
+
 // Whether the writer that a file in progress names ("PID@MACHINE", or "PID" in the older form) no
 // longer writes it: a process of this machine that has ended or whose number now runs another
 // program (this process, and one it may not look into, have not); a process of another machine,
@@ -78,5 +93,22 @@ int ClaimFileInProgress();
 void HoldFileInProgress(int slot, FileId file);
 // The slot is free again (nothing for -1).
 void FreeFileInProgress(int slot);
+
+// The temporary files of the user's work (a save of the document, the computation input, an echo
+// listing) that this process is writing now, by name, for the ending: once it writes its recovery
+// file none of them is put in place (platform/ending_state.h), so it removes them at once
+// (RemoveWorkFilesInProgress) rather than leave them beside the document, since the ending
+// ends the program without going back to the save it interrupted (whose question may be up).
+// A fixed table of 16 names used with atomics only, never allocating: the ending may be a signal
+// handler that interrupted the main thread in the middle of a change. A file that finds no free
+// name is only left, as before, for the next save or open of its file.
+//
+// Holds the temporary file path (made by this process, now the file given): its number, or -1.
+int HoldWorkFile(const char* path, FileId file);
+// The name is free again (nothing for -1).
+void FreeWorkFile(int slot);
+// Removes each file held by this process (not one its parent holds, in a forked child) that is
+// still under its name; async-signal-safe. The names stay held: their writers free them.
+void RemoveWorkFilesInProgress();
 
 }  // namespace platform

@@ -173,6 +173,10 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     struct stat made {};
     ::fstat(fd, &made);
     platform::HoldFileInProgress(slot, platform::FileIdOf(made));
+    // A file of the user's work is removed by the ending, which puts none in place.
+    const int workSlot = writer == e_Writer::Work
+                             ? platform::HoldWorkFile(temp.c_str(), platform::FileIdOf(made))
+                             : -1;
     // The ending's own file goes through a stream made before the ending; a file of the work, or
     // one where none of those is free before an ending (with the stream's own buffer), through
     // one of its own.
@@ -189,6 +193,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
         ::close(fd);
         ::unlink(temp.c_str());
         platform::FreeFileInProgress(slot);
+        platform::FreeWorkFile(workSlot);
         return false;
     }
     fd_ = fd;
@@ -197,6 +202,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     temp_ = std::move(temp);
     tempId_ = platform::FileIdOf(made);
     slot_ = slot;
+    workSlot_ = workSlot;
     owner_ = static_cast<long>(::getpid());
     writer_ = writer;
     durable_ = durable;
@@ -470,7 +476,9 @@ bool Cpp_SafeOutputFile::Finish(const NewName* newName, const FileIdentity* held
     }
     if (!ok && !temp_.empty()) ::unlink(temp_.c_str());
     platform::FreeFileInProgress(slot_);
+    platform::FreeWorkFile(workSlot_);
     slot_ = -1;
+    workSlot_ = -1;
     temp_.clear();
     if (!ok) return false;
     committed_ = taken;
@@ -497,7 +505,9 @@ void Cpp_SafeOutputFile::Discard() {
         temp_.clear();
     }
     if (made) platform::FreeFileInProgress(slot_);
+    if (made) platform::FreeWorkFile(workSlot_);
     slot_ = -1;
+    workSlot_ = -1;
 }
 
 namespace platform {

@@ -206,6 +206,8 @@ private:
     std::pair<std::uint64_t, std::uint64_t> tempId_{};
     // The slot of the temporary file in the table of the files in progress.
     int slot_ = -1;
+    // Its name among the files of the user's work that the ending removes (-1: none).
+    int workSlot_ = -1;
     // The process that made the temporary file: only that one removes it.
     long owner_ = 0;
     e_Writer writer_ = e_Writer::Work;

@@ -559,10 +559,14 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         EXPECT_TRUE(testsupport::ReadFile(run.file) == testsupport::ReadFile(run.saved))
             << run.file;
     }
+    // The writing that hung in the flush of its file left the whole problem under its temporary
+    // name: the next start puts it in place and offers it with the others.
     std::vector<std::pair<fs::path, fs::path>> written;
-    for (const s_Run& run : runs)
-        if (fs::exists(run.file)) written.emplace_back(run.document, run.file);
+    for (const s_Run& run : runs) written.emplace_back(run.document, run.file);
     ExpectTheNextStartOffers(frame, fakes, written);
+    for (const s_Run& run : runs)
+        EXPECT_TRUE(testsupport::ReadFile(run.file) == testsupport::ReadFile(run.saved))
+            << run.file;
 }
 
 // In the child: once the signal ending's writing has begun (at its first flush to the disk),

@@ -24,12 +24,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace recoverytest {
 namespace {
+
+// Cuts the file being written to half its bytes, as a write that a kill or a fault cut short
+// leaves it.
+void CutShort(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || ::ftruncate(fd, st.st_size / 2) != 0) ADD_FAILURE() << "not cut";
+}
 
 // Regression: a recovery write cut short (a second signal during it) left its temporary file,
 // tens of megabytes, beside the document, and nothing removed it. The next start removes what a
@@ -41,8 +49,9 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
     // The recovery write of the document in a child, held as a file whose name holds at goes
-    // to the disk (the recovery file's, or its listing's): the child ends there, or waits until
-    // it is killed.
+    // to the disk (the recovery file's, or its listing's): the child ends there, its file cut
+    // short (a whole recovery left under its temporary name is offered, not removed), or waits
+    // until it is killed.
     const auto cutWrite = [&](const std::string& name, bool ends,
                               const std::string& at = ".recovery.preinput-kliven.") {
         MakeChangedProblem(frame, work.Path() / (name + ".preinput-kliven"));
@@ -51,6 +60,7 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
             Cpp_SafeOutputFile::SetSyncFunction([ends, at](int fd) {
                 const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
                 if (file.filename().string().find(at) == std::string::npos) return ::fsync(fd);
+                if (ends) CutShort(fd);
                 if (ends) ::raise(SIGKILL);
                 ::pause();
                 return 0;
@@ -227,10 +237,13 @@ TEST_F(RecoveryTest, TheNextStartLeavesTheMarksOfOtherMachinesWritesUnlessADayOl
 }
 
 // Ends the program by end, with fault called inside the writing of the recovery file (in its
-// flush to the disk).
+// flush to the disk), which it cuts short.
 void EndWithAFaultInTheWriting(void (*end)(), void (*fault)()) {
     Cpp_SafeOutputFile::SetSyncFunction([fault](int fd) {
-        if (FileNameOf(fd).find(".recovery.") != std::string::npos) fault();
+        if (FileNameOf(fd).find(".recovery.") != std::string::npos) {
+            CutShort(fd);
+            fault();
+        }
         return ::fsync(fd);
     });
     end();
@@ -346,7 +359,7 @@ void EndInsideASave(const fs::path& document, void (*end)()) {
 
 // Regression: a fatal end or a lost display during a save left the save's temporary file beside
 // the document; the next start that offered the recovery file instead of opening the document
-// left it there. It removes it.
+// left it there. The ending removes it now, and so would the next start.
 TEST_F(RecoveryTest, TheNextStartRemovesWhatASaveCutShortByTheEndingLeft) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
@@ -377,7 +390,7 @@ TEST_F(RecoveryTest, TheNextStartRemovesWhatASaveCutShortByTheEndingLeft) {
         MakeChangedProblem(frame, document);
         EndInAChild(frame, work.Path() / (std::string(c.name) + ".stderr"),
                     [document, end = c.end] { EndInsideASave(document, end); });
-        EXPECT_EQ(leftovers(c.name), 1);
+        EXPECT_EQ(leftovers(c.name), 0);
         ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
         EXPECT_EQ(leftovers(c.name), 0);
         EXPECT_FALSE(fs::exists(document));

@@ -957,3 +957,56 @@ TEST(SafeOutputFile, AFileBeyondTheMostAtOnceIsRefusedAndLeavesNothingBehind) {
     EXPECT_EQ(NamesAndTexts(dir.Path()),
               (std::vector<std::pair<std::string, std::string>>{{"more.txt", "more\n"}}));
 }
+
+// Regression: a save cut short by the ending (its question up) left its temporary file beside the
+// name it saved to. The ending removes the temporary files of the user's work that this process
+// holds, and only those: not the ending's own, not one that a file put under the name since, nor,
+// in a forked child, those of its parent.
+TEST(SafeOutputFile, TheEndingRemovesTheWorksFilesInProgressOfThisProcessOnly) {
+    testsupport::TempDir dir;
+    const auto temporaryOf = [&dir](const std::string& name) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with("." + name + "."))
+                found.push_back(entry.path());
+        return found;
+    };
+    const struct {
+        const char* name;
+        Cpp_SafeOutputFile::e_Writer writer;
+        bool inAChild;       // the ending is a forked child's
+        bool putThereSince;  // another file took the temporary name
+        bool removed;
+    } cases[] = {
+        {"work", Cpp_SafeOutputFile::e_Writer::Work, false, false, true},
+        {"ending", Cpp_SafeOutputFile::e_Writer::Ending, false, false, false},
+        {"parents", Cpp_SafeOutputFile::e_Writer::Work, true, false, false},
+        {"another", Cpp_SafeOutputFile::e_Writer::Work, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cpp_SafeOutputFile out;
+        ASSERT_TRUE(out.Open(dir.Path() / c.name, {}, c.writer));
+        const std::vector<fs::path> temporary = temporaryOf(c.name);
+        ASSERT_EQ(temporary.size(), 1u);
+        if (c.putThereSince) {
+            fs::rename(temporary[0], dir.Path() / "moved");
+            testsupport::WriteFile(temporary[0], "another file\n");
+        }
+        if (c.inAChild) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                platform::RemoveWorkFilesInProgress();
+                ::_exit(0);
+            }
+            ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        } else {
+            platform::RemoveWorkFilesInProgress();
+        }
+        EXPECT_EQ(fs::exists(temporary[0]), !c.removed);
+        out.Discard();
+        std::error_code ec;
+        fs::remove(temporary[0], ec);
+        fs::remove(dir.Path() / "moved", ec);
+    }
+}
