@@ -9,19 +9,19 @@
 #include "core/file_io.h"
 #include "model/data_sets.h"
 #include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
 #include "support/samba_share.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -31,8 +31,8 @@ namespace {
 std::string DocumentText() {
     std::string text =
         testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
-    const std::string heading = "Embankment on soft clay";
-    text.replace(text.find(heading), heading.size(), "Embankment kept on the share");
+    const std::string heading = "-\nEmbankment on soft clay\n";
+    text.replace(text.find(heading), heading.size(), "-\nEmbankment kept on the share\n");
     return text;
 }
 
@@ -43,10 +43,9 @@ protected:
             GTEST_SKIP() << why;
         share_.emplace(dir_.Path());
         if (!share_->Start()) GTEST_SKIP() << share_->Failure();
-        // The home as the server keeps it, the guest's to write in.
+        // The home as the server keeps it.
         const fs::path served = share_->Served() / "home";
         fs::create_directories(served);
-        ::chmod(served.c_str(), 0777);
         testsupport::WriteFile(served / "embankment.preinput-kliven", DocumentText());
         if (!share_->Mount()) GTEST_SKIP() << share_->Failure();
         home_ = share_->Reached() / "home";
@@ -110,17 +109,16 @@ TEST_F(ShareHome, TheDocumentInTheHomeOnTheShareOpensAtTheStart) {
                                     "debug.out"));
 }
 
-// Regression: a document that the share does not lend the user (the server's file is not
-// readable to the guest) gave a box that only named it, as if the file were not there. The box
-// gives the system's reason, so that the user knows it is the share.
-TEST_F(ShareHome, ADocumentTheShareRefusesSaysTheSystemsReason) {
-    const fs::path served = share_->Served() / "home" / "kept.preinput-kliven";
-    testsupport::WriteFile(served, DocumentText());
-    ASSERT_EQ(::chmod(served.c_str(), 0600), 0);
-    const fs::path document = home_ / "kept.preinput-kliven";
+// Regression: a document the client cannot read at all (a share whose connection is lost answers
+// EIO, the symptom of smbnetfs's dropped connection) gave a box that only named it, as if the file
+// were not there. The box gives the system's reason, so that the user knows it is the share.
+TEST_F(ShareHome, ADocumentTheClientCannotReadSaysTheSystemsReason) {
+    const fs::path document = home_ / "embankment.preinput-kliven";
+    testsupport::InterposedFileCalls calls;
+    calls.AnswerUnder(document, EIO);
     const auto [boxes, heading] = StartWith(document);
     EXPECT_EQ(boxes, std::vector<std::string>{"Unable to open input data file named " +
-                                              document.string() + " (Permission denied)."});
+                                              document.string() + " (Input/output error)."});
     EXPECT_EQ(heading, "");
 }
 

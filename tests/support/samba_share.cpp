@@ -122,7 +122,10 @@ pid_t Spawn(const std::vector<std::string>& arguments, const fs::path& log,
     sigemptyset(&none);
     ::posix_spawnattr_setsigdefault(&attributes, &all);
     ::posix_spawnattr_setsigmask(&attributes, &none);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // A process group of its own: smbd ends the whole of its group as it ends.
+    ::posix_spawnattr_setpgroup(&attributes, 0);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                                POSIX_SPAWN_SETPGROUP);
     pid_t pid = -1;
     if (::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0)
         pid = -1;
@@ -177,8 +180,6 @@ bool SambaShare::Start() {
     std::error_code ec;
     for (const auto& [setting, own] : kOwnFolders) fs::create_directories(server / own, ec);
     fs::create_directories(served_, ec);
-    // The guest writes there.
-    ::chmod(served_.c_str(), 0777);
     const fs::path conf = server / "smb.conf";
     const fs::path log = server / "smbd.out";
     // A port another program took between its choice and the server's start: another one.
@@ -198,7 +199,7 @@ bool SambaShare::Start() {
                            "disable netbios = yes\n"
                            "server min protocol = SMB2\n"
                            "map to guest = Bad User\n"
-                           "guest account = nobody\n"
+
                            "load printers = no\n"
                            "printcap name = /dev/null\n"
                            "disable spoolss = yes\n"
@@ -207,7 +208,7 @@ bool SambaShare::Start() {
             text += std::string(setting) + " = " + (server / own).string() + "\n";
         text += "log file = " + (server / "smbd.log").string() + "\n";
         text += "[share]\npath = " + served_.string() +
-                "\nread only = no\nguest ok = yes\ncreate mask = 0644\n";
+                "\nread only = no\nguest ok = yes\nforce user = root\n";
         Write(conf, text, 0600);
         server_ = Spawn({"smbd", "--foreground", "--no-process-group", "-s", conf.string()}, log);
         if (server_ < 0) {

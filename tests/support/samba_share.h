@@ -14,9 +14,7 @@
 //     share.Reached() / "a.txt"     // the same file through the client
 //     share.Unmount(); share.Mount();   // a client freshly mounted again
 //
-// The guest the server maps the client to is "nobody": a file the server's folder holds without
-// a read permission for others is refused to the client, as a share refuses a file it does not
-// lend the user.
+// The server acts on the served folder as root, whoever the client is (a guest).
 
 #include <filesystem>
 #include <string>
