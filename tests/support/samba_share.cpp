@@ -141,15 +141,16 @@ bool Ended(pid_t pid) {
     return answer == pid || (answer < 0 && errno == ECHILD) || ::kill(pid, 0) != 0;
 }
 
-// The child ended: asked with SIGTERM where given, killed where it has not ended in a while.
+// The child ended, with its process group (the children it started): asked with SIGTERM where
+// given, killed where it has not ended in a while.
 void End(pid_t& pid, bool askFirst) {
     if (pid <= 0) return;
-    if (askFirst) ::kill(pid, SIGTERM);
+    if (askFirst) ::kill(-pid, SIGTERM);
     const auto until = std::chrono::steady_clock::now() + kEndedWithin;
     while (!Ended(pid) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(kPause);
     if (!Ended(pid)) {
-        ::kill(pid, SIGKILL);
+        ::kill(-pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
     pid = -1;
@@ -189,21 +190,12 @@ bool SambaShare::Start() {
             failure_ = "no free port on 127.0.0.1";
             return false;
         }
-        std::string text = "[global]\n"
-                           "server role = standalone server\n"
-                           "smb ports = " +
-                           std::to_string(port_) +
-                           "\n"
-                           "interfaces = lo\n"
-                           "bind interfaces only = yes\n"
-                           "disable netbios = yes\n"
-                           "server min protocol = SMB2\n"
-                           "map to guest = Bad User\n"
-
-                           "load printers = no\n"
-                           "printcap name = /dev/null\n"
-                           "disable spoolss = yes\n"
-                           "log level = 1\n";
+        std::string text =
+            "[global]\nserver role = standalone server\nsmb ports = " + std::to_string(port_) +
+            "\ninterfaces = lo\nbind interfaces only = yes\n"
+            "disable netbios = yes\nserver min protocol = SMB2\n"
+            "map to guest = Bad User\nload printers = no\n"
+            "printcap name = /dev/null\ndisable spoolss = yes\nlog level = 1\n";
         for (const auto& [setting, own] : kOwnFolders)
             text += std::string(setting) + " = " + (server / own).string() + "\n";
         text += "log file = " + (server / "smbd.log").string() + "\n";
