@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -141,18 +142,30 @@ bool Ended(pid_t pid) {
     return answer == pid || (answer < 0 && errno == ECHILD) || ::kill(pid, 0) != 0;
 }
 
-// The child ended, with its process group (the children it started): asked with SIGTERM where
-// given, killed where it has not ended in a while.
+// Whether every process of the group has ended, the test's own children among them reaped.
+bool GroupEnded(pid_t group) {
+    while (::waitpid(-group, nullptr, WNOHANG) > 0) {}
+    return ::kill(-group, 0) != 0 && errno == ESRCH;
+}
+
+// The child ended, with its process group (the children it started, which the test reaps as it
+// does its own: an orphan of the group would stay a zombie under an init that reaps none): asked
+// with SIGTERM where given, killed where it has not ended in a while.
 void End(pid_t& pid, bool askFirst) {
     if (pid <= 0) return;
+    int wasReaper = 0;
+    ::prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     if (askFirst) ::kill(-pid, SIGTERM);
     const auto until = std::chrono::steady_clock::now() + kEndedWithin;
-    while (!Ended(pid) && std::chrono::steady_clock::now() < until)
+    while (!(Ended(pid) && GroupEnded(pid)) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(kPause);
-    if (!Ended(pid)) {
+    if (!(Ended(pid) && GroupEnded(pid))) {
         ::kill(-pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        for (int i = 0; i < 100 && !GroupEnded(pid); ++i) std::this_thread::sleep_for(kPause);
     }
+    ::prctl(PR_SET_CHILD_SUBREAPER, wasReaper);
     pid = -1;
 }
 
