@@ -7,7 +7,7 @@ BUILD="$ROOT/build"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
           fonts-dejavu-core clang clang-tidy clang-format lld desktop-file-utils
-          shared-mime-info xvfb bindfs rclone xfsprogs dosfstools)
+          shared-mime-info xvfb bindfs rclone xfsprogs dosfstools samba smbnetfs)
 
 install_missing() {
   local missing=()

@@ -24,6 +24,7 @@
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
 #include "core/text_exception.h"
+#include "platform/appending_open.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
@@ -727,11 +728,13 @@ bool Cpp_FileIO::OpenDebugFile() {
     // instances running together (an ending's among them) are all kept. Not blocking, and only a
     // regular file under the name itself: a named pipe would hold the start until a reader came,
     // and a symbolic link would have the lines appended to whatever file it names (the user's).
+    // Made to append once open: a data folder on a share of smbnetfs refuses an appending open,
+    // and the share then fails every call for some seconds, the start's look at its document too.
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return refuse(InASentence(platform::regular_file_detail::KindOf(status.st_mode)));
-    const int fd = ::open(
-        path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
+    const int fd =
+        platform::OpenForAppending(path, O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
     if (fd < 0 && errno == ELOOP)
         return refuse(InASentence(platform::regular_file_detail::KindOf(S_IFLNK)));
     if (fd < 0) return refuse(std::strerror(errno));

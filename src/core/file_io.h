@@ -156,9 +156,11 @@ public:
     // however long. One larger than 1 MiB at the opening is moved aside to "debug.out.old"
     // (replacing the one there) and a new one begun, by one instance at a time; where that cannot
     // be locked within a moment (a lock refused, as on NFS without its lock service, or held) or
-    // made, the lines go to the file as it is. False when the file cannot be opened for
-    // appending (a file system that refuses appends, a name that is not a regular file: never
-    // waited on, and a symbolic link never followed); DebugFileFailure then says so, as a sentence
+    // made, the lines go to the file as it is. The file is opened for writing and made to append
+    // once open (platform/appending_open.h): a share of smbnetfs refuses an appending open, and
+    // fails its other calls for seconds after it. False when the file cannot be opened for
+    // appending (a name that is not a regular file: never waited on, and a symbolic link never
+    // followed; a file that cannot be written); DebugFileFailure then says so, as a sentence
     // for stderr. A line the open file refuses (a full disk: ENOSPC; a mount that refuses
     // appends: ESPIPE) is said on stderr by the stream itself, for the first refused line of the
     // run only: "dravonet: the debug file PATH refused a line (REASON); its lines are not kept."

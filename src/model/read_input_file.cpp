@@ -1,5 +1,6 @@
 #include "model/read_input_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -100,9 +101,15 @@ std::string FailureReason(const fs::path& listing) {
     return reason;
 }
 
-void ReportCannotOpenInput(const fs::path& path, const std::string& notRegular) {
+// The open of path was refused: what stands there where it is not a regular file, else the
+// system's reason (error, as the open left errno), so that a share that fails the call is told
+// from a file that is not there.
+void ReportCannotOpenInput(const fs::path& path, const std::string& notRegular, int error) {
+    const std::string reason =
+        !notRegular.empty() || error == 0 ? "" : " (" + std::string(std::strerror(error)) + ")";
     ShowErrorMessage("File I/O Error", "Unable to open input data file named " + path.string() +
-                                           "." + (notRegular.empty() ? "" : "  " + notRegular));
+                                           reason + "." +
+                                           (notRegular.empty() ? "" : "  " + notRegular));
 }
 
 // The listing could not stand beside the file: the status line says where it went, and why where
@@ -140,9 +147,10 @@ bool CloseReadListing(bool sayFailure) {
 
 bool CheckInputDataFile(const fs::path& file) {
     std::string notRegular;
+    errno = 0;
     std::unique_ptr<std::FILE, InputFileCloser> input(
         Cpp_FileIO::OpenRegularFile(file, &notRegular));
-    if (!input) ReportCannotOpenInput(file, notRegular);
+    if (!input) ReportCannotOpenInput(file, notRegular, errno);
     return input != nullptr;
 }
 
@@ -159,10 +167,11 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     std::vector<char> buffer(std::size_t{1} << 18);
     // The bytes as the read takes them, for the file's state.
     Cpp_FileIO::BytesRead bytesRead;
+    errno = 0;
     std::unique_ptr<std::FILE, InputFileCloser> input(Cpp_FileIO::OpenRegularFile(
         path, &notRegular, read != nullptr ? &bytesRead : nullptr, whole));
     if (!input) {
-        ReportCannotOpenInput(path, notRegular);
+        ReportCannotOpenInput(path, notRegular, errno);
         return false;
     }
     std::setvbuf(input.get(), buffer.data(), _IOFBF, buffer.size());

@@ -207,9 +207,23 @@ TEST_F(DebugFileTest, AReadOnlyFilePastItsBoundIsMovedAside) {
     EXPECT_EQ(testsupport::ReadFile(file.string() + ".old"), before);
 }
 
-// Regression: a debug.out that was a named pipe held the start in open() for good, and on a file
-// system that refuses appends (smbnetfs) the file stayed empty and nothing said so; one that was a
-// symbolic link had the lines appended to the file it named, a file of the user's. None is
+// Regression: on a file system that refuses an open for appending (smbnetfs answers EIO, and
+// fails the share's other calls for seconds after it) the debug file stayed empty, and the start's
+// look at a document on the share failed. The file is opened for writing and made to append once
+// open, which the file system is not asked: the start's line goes after the lines there.
+TEST_F(DebugFileTest, AFileSystemThatRefusesAppendingOpensStillTakesTheLines) {
+    for (const int error : {EIO, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        testsupport::WriteFile(File(), "An earlier run's line.\n");
+        testsupport::InterposedFileCalls calls;
+        calls.RefuseAppendOpens(error);
+        EXPECT_EQ(InAChildWithin(30, StartAndWriteALine), "written");
+        EXPECT_EQ(testsupport::ReadFile(File()), "An earlier run's line.\nThis start's line.\n");
+    }
+}
+
+// Regression: a debug.out that was a named pipe held the start in open() for good; one that was
+// a symbolic link had the lines appended to the file it named, a file of the user's. None is
 // opened, the start goes on at once, what is said says why, and the user's file stays as it was.
 TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) {
     const fs::path users = dir_.Path() / "users-own.txt";
@@ -218,11 +232,6 @@ TEST_F(DebugFileTest, AFileThatCannotBeAppendedToIsNotOpenedAndTheStartSaysWhy) 
         void (*make)(const fs::path& file, testsupport::InterposedFileCalls& calls);
         const char* reason;
     } cases[] = {
-        {"appends refused",
-         [](const fs::path&, testsupport::InterposedFileCalls& calls) {
-             calls.RefuseAppendOpens(EOPNOTSUPP);
-         },
-         "Operation not supported"},
         {"named pipe",
          [](const fs::path& file, testsupport::InterposedFileCalls&) {
              ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);

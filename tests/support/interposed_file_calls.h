@@ -88,8 +88,8 @@ public:
     // of their file systems as udev names them, on a machine without udev; an empty folder: it
     // opens that folder again.
     void NameDisksIn(const std::filesystem::path& folder);
-    // An open for appending (O_APPEND) does nothing and fails with error (EOPNOTSUPP: smbnetfs,
-    // which refuses appends).
+    // An open for appending (O_APPEND) does nothing and fails with error (EIO: smbnetfs, whose
+    // client library refuses the flag).
     void RefuseAppendOpens(int error);
     // The write(2) calls to fd are counted from now on (WriteCalls), those of this process and of
     // its forked children each in its own count.
