@@ -423,7 +423,19 @@ const RecoveryStore* const g_recoveryStores[] = {&g_listingFolders, &g_settingsL
 
 }  // namespace
 
+namespace {
+
+thread_local std::vector<std::string>* collectedDebugWords = nullptr;
+
+}  // namespace
+
+void CollectDebugWords(std::vector<std::string>* words) { collectedDebugWords = words; }
+
 void Debug(const std::string& text) {
+    if (collectedDebugWords != nullptr) {
+        collectedDebugWords->push_back(text);
+        return;
+    }
     if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
         std::fprintf(debug, "%s\n", text.c_str());
         std::fflush(debug);
