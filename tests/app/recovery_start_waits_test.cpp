@@ -215,7 +215,7 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatDoesNotAnswer) {
                   EndedBySignalText(SIGTERM, changedFile));
         EXPECT_TRUE(fs::is_regular_file(changedFile));
         EXPECT_EQ(ListedRecoveryFiles(Data()),
-                  (std::vector<fs::path>{bankFile, changedFile, slopeFile}));
+                  (std::vector<fs::path>{changedFile, bankFile, slopeFile}));
         frame.Doc().SetModifiedFlag(false);
         ASSERT_TRUE(frame.FileNew());
     }
