@@ -17,6 +17,7 @@
 #include "model/writer.h"
 #include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
+#include "platform/mounts.h"
 #include "platform/user_folders.h"
 #include "platform/whole_write.h"
 
@@ -132,16 +133,17 @@ FileIdentity DocumentStateToKeep(const CDravonetDoc& doc) {
     return doc.PathName().empty() ? FileIdentity{} : doc.OnDisk();
 }
 
-// What a start finds of a listed recovery's file: there, known to be gone, or not to be reached
-// now (why). Gone only when the system answers "no such file" and the nearest folder that is
-// there (its own, when it is) is proved to be under the very mount, on the very file system, the
-// recovery was written to (UnprovedGone): a disk or a share away leaves its mount point empty, or
-// removed, on another file system or on the one of a bind mount's source, and a listing that
-// proves nothing (an older one's, or one on a file system that gives no identity of its own) is
+// What a start finds of a listed recovery's file: there, proved gone, or not to be reached now
+// (why). Gone only when the system answers "no such file" and the nearest folder that is there
+// (its own, when it is) is proved to be under the very mount, showing the very folder of the very
+// file system, the recovery was written to (platform::ProveGone): a disk or a share away leaves
+// its mount point empty, or removed, on another file system or on the one of a bind mount's
+// source, another folder of the disk may be bound there since, and a listing that proves nothing
+// (an older one's, a damaged one's, or one on a file system that gives no identity of its own) is
 // never taken as gone.
+enum class e_Reach { There, Gone, NotReached };
 struct s_Reach {
-    bool there = false;
-    bool gone = false;
+    e_Reach reach = e_Reach::NotReached;
     std::string why;
 };
 
@@ -151,12 +153,12 @@ s_Reach ReachOf(const s_Recovery& recovery) {
         // Something else under its name (a folder, a pipe, a link) is not the recovery: it is
         // gone, and the name is left as it is.
         if (!S_ISREG(st.st_mode))
-            return {false, true,
-                    S_ISLNK(st.st_mode) ? "its name holds a symbolic link, not a regular file"
-                                        : "its name holds something other than a regular file"};
-        return {true, false, {}};
+            return {e_Reach::Gone, S_ISLNK(st.st_mode)
+                                       ? "its name holds a symbolic link, not a regular file"
+                                       : "its name holds something other than a regular file"};
+        return {e_Reach::There, {}};
     }
-    if (errno != ENOENT) return {false, false, std::strerror(errno)};
+    if (errno != ENOENT) return {e_Reach::NotReached, std::strerror(errno)};
     const fs::path folder = recovery.file.parent_path();
     // The nearest folder that is there: the recovery's own, or one above it.
     fs::path nearest = folder;
@@ -165,46 +167,47 @@ s_Reach ReachOf(const s_Recovery& recovery) {
     if (::stat(folder.c_str(), &there) != 0) {
         const int error = errno;
         unreached = "its folder " + folder.string() + " cannot be reached: " + std::strerror(error);
-        if (error != ENOENT && error != ENOTDIR) return {false, false, unreached};
+        if (error != ENOENT && error != ENOTDIR) return {e_Reach::NotReached, unreached};
         for (nearest = folder.parent_path();; nearest = nearest.parent_path()) {
             if (::stat(nearest.c_str(), &there) == 0) {
                 if (S_ISDIR(there.st_mode)) break;
-                return {false, false, unreached};
+                return {e_Reach::NotReached, unreached};
             }
             if ((errno != ENOENT && errno != ENOTDIR) || nearest == nearest.parent_path())
-                return {false, false, unreached};
+                return {e_Reach::NotReached, unreached};
         }
     } else if (!S_ISDIR(there.st_mode)) {
-        return {false, false, "its folder " + folder.string() + " is not a folder now"};
+        return {e_Reach::NotReached, "its folder " + folder.string() + " is not a folder now"};
     }
-    const std::string unproved = "nothing proves its folder " + folder.string() +
-                                 " to be on the file system the recovery was written to";
-    const std::optional<s_FileSystem> then = FileSystemFrom(recovery.fileSystem, recovery.mount);
-    if (!then) return {false, false, nearest == folder ? unproved : unreached};
-    const std::optional<s_FileSystem> now = FileSystemAt(nearest);
+    const std::optional<platform::s_FileSystem> then =
+        FileSystemFrom(recovery.fileSystem, recovery.mount);
+    if (!then)
+        return {e_Reach::NotReached,
+                nearest == folder ? "nothing proves its folder " + folder.string() +
+                                        " to be on the file system the recovery was written to"
+                                  : unreached};
+    const std::optional<platform::s_FileSystem> now = platform::FileSystemAt(nearest);
     if (!now)
-        return {false, false,
-                "the file system of " + nearest.string() +
-                    " cannot be looked at: " + std::strerror(errno)};
-    if (!SameFileSystem(*then, *now)) {
-        if (nearest != folder) return {false, false, unreached};
-        // Another kind, identity or disk is surely another file system (a mount point without
-        // its disk or share); another device number alone may be the same disk attached again.
-        if (KnownApart(*then, *now))
-            return {false, false,
-                    "its folder " + folder.string() +
-                        " is not on the file system the recovery was written to; is its share "
-                        "mounted?"};
-        return {false, false, unproved};
+        return {e_Reach::NotReached, "the file system of " + nearest.string() +
+                                         " cannot be looked at: " + std::strerror(errno)};
+    const platform::s_GoneProof proof =
+        platform::ProveGone(*then, *now, nearest, nearest != folder);
+    switch (proof.answer) {
+    case platform::e_Gone::Proved:
+        if (nearest != folder) return {e_Reach::Gone, "its folder " + folder.string() + " is gone"};
+        return {e_Reach::Gone, "its folder " + folder.string() + " no longer holds it"};
+    case platform::e_Gone::Apart:
+        if (nearest != folder) return {e_Reach::NotReached, unreached};
+        return {e_Reach::NotReached,
+                "its folder " + folder.string() +
+                    " is not on the file system the recovery was written to; is its share "
+                    "mounted?"};
+    case platform::e_Gone::NotProved: break;
     }
-    // The very file system, under the very mount (UnprovedGone), or nothing proves it gone.
-    if (const std::string why = UnprovedGone(*then, *now, nearest, nearest != folder); !why.empty())
-        return {false, false,
-                (nearest == folder ? "it is not in its folder " + folder.string() + ", but"
-                                   : unreached + ", and") +
-                    " nothing proves it gone: " + why};
-    if (nearest != folder) return {false, true, "its folder " + folder.string() + " is gone"};
-    return {false, true, "its folder " + folder.string() + " no longer holds it"};
+    return {e_Reach::NotReached,
+            (nearest == folder ? "it is not in its folder " + folder.string() + ", but"
+                               : unreached + ", and") +
+                " nothing proves it gone: " + proof.why};
 }
 
 // How long a start waits for a listed recovery's place to answer, and its words for one that
@@ -350,7 +353,7 @@ public:
         const bool started = StartLook(shared, [recovery, claim] {
             s_Look look;
             look.reach = ReachOf(recovery);
-            if (look.reach.there && claim) {
+            if (look.reach.reach == e_Reach::There && claim) {
                 // A save of the document that the end cut short left its temporary file beside it.
                 if (!recovery.document.empty())
                     platform::RemoveStaleTemporaryFiles(recovery.document);
@@ -360,7 +363,7 @@ public:
         });
         if (!started) {
             s_Look look;
-            look.reach = {false, false, "no thread could be started to look at its place"};
+            look.reach = {e_Reach::NotReached, "no thread could be started to look at its place"};
             return look;
         }
         std::optional<s_Look> look = WaitForLook(shared);
@@ -550,9 +553,9 @@ void FinishWhatOnlyWaits(RecoveryState& state, PlaceLooks& looks) {
 // its place found (reach). One that is gone loses its listing, and one out of reach stays listed;
 // each is said on stderr, where a user looks, and in the debug file, naming the file.
 bool ThereToOffer(const s_Recovery& recovery, const std::string& name, const s_Reach& reach) {
-    if (reach.there) return true;
+    if (reach.reach == e_Reach::There) return true;
     std::string text = "The recovery of " + name + " in " + recovery.file.string();
-    if (reach.gone) {
+    if (reach.reach == e_Reach::Gone) {
         Unlist(recovery);
         text += " is gone (" + reach.why + "); its listing was dropped.";
     } else {
@@ -655,7 +658,7 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
         const std::optional<s_Look> look = looks.At(recovery, true);
         if (platform::EndingBySignal()) return false;
-        const s_Reach reach = look ? look->reach : s_Reach{false, false, kPlaceSilent};
+        const s_Reach reach = look ? look->reach : s_Reach{e_Reach::NotReached, kPlaceSilent};
         if (!ThereToOffer(recovery, name, reach) || !look) continue;
         if (!state.claims.Adopt(recovery, look->taken)) continue;  // another instance offers it
         const bool open = AskYesNo(&frame, "dravonet4", OfferText(recovery, name));

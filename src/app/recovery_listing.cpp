@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +38,7 @@ constexpr const char* kSection = "Recovery";
 // recovery or a save holds its changes and it only waits to be removed (what holds them), and
 // the echo listing of its read that goes with it.
 constexpr const char* kFileSystemKey = "FileSystem";
-// The mount the recovery's folder was under ("ID POINT", MountText), a path kept as one.
+// The mount the recovery's folder was under ("ID ROOT POINT SOURCE", MountText).
 constexpr const char* kMountKey = "Mount";
 constexpr const char* kReplacedKey = "Replaced";
 // A file noted as replaced that held other bytes when it was to be removed: what had held the
@@ -87,100 +88,51 @@ fs::path Unescape(const std::string& text) {
     return path;
 }
 
-// The kind of file system of a FUSE mount (statfs f_type).
-constexpr unsigned long long kFuseKind = 0x65735546;
-
-// A path of /proc/self/mountinfo, whose space, tab, line end and backslash are written as a
-// backslash and three octal digits.
-fs::path MountInfoPath(const std::string& field) {
-    const auto octal = [&field](std::size_t at) {
-        return at < field.size() && field[at] >= '0' && field[at] <= '7';
-    };
-    std::string path;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-            path += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                      (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            path += field[i];
-        }
-    }
-    return path;
-}
-
-// Whether path is folder or lies below it.
-bool LiesUnder(const fs::path& path, const fs::path& folder) {
-    auto p = path.begin();
-    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
-        if (p == path.end() || (*p != *f && !f->empty())) return false;
+// The number a whole word writes in hexadecimal (digits and small letters); false for any other
+// word, or one out of range.
+template <typename Number>
+bool HexNumber(const std::string& word, Number& number) {
+    const char* end = word.data() + word.size();
+    Number read = 0;
+    const auto [at, error] = std::from_chars(word.data(), end, read, 16);
+    if (word.empty() || error != std::errc() || at != end ||
+        word.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return false;
+    number = read;
     return true;
 }
 
-// The folder that the mount of folder is mounted at, from /proc/self/mountinfo: the mount of the
-// id given, or where statx gives none (before Linux 5.8), the last listed (the one on top) of
-// those whose point the folder's real path lies under, the deepest. Empty when it cannot be told.
-fs::path MountPointOf(const fs::path& folder, const std::optional<unsigned long long>& id) {
-    // Read with read(2) alone: the ending's writing opens no stream of the C library.
-    std::string unread;
-    const std::optional<std::vector<std::string>> info =
-        ReadRegularLines("/proc/self/mountinfo", unread);
-    if (!info) return {};
-    fs::path real;
-    if (!id) {
-        char resolved[PATH_MAX];
-        if (::realpath(folder.c_str(), resolved) == nullptr) return {};
-        real = resolved;
+// A mount's text in a listing: "ID ROOT POINT SOURCE", each path one word (MountInfoEscaped), or
+// an older listing's "ID POINT", its point as it was, spaces and all; the id "-" where statx gave
+// none. Nothing for a text of neither form: an id that is no number or one out of range, or
+// fields missing.
+std::optional<platform::s_Mount> MountFrom(const std::string& text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos || space == 0) return std::nullopt;
+    platform::s_Mount mount;
+    if (const std::string id = text.substr(0, space); id != "-") {
+        unsigned long long number = 0;
+        const char* end = id.data() + id.size();
+        const auto [at, error] = std::from_chars(id.data(), end, number);
+        if (error != std::errc() || at != end) return std::nullopt;
+        mount.id = number;
     }
-    fs::path found;
-    std::size_t foundDepth = 0;
-    // "ID PARENT MAJOR:MINOR ROOT POINT ...".
-    for (const std::string& line : *info) {
-        std::string fields[5];
-        std::size_t at = 0;
-        for (std::string& field : fields) {
-            const std::size_t next = std::min(line.find(' ', at), line.size());
-            field = line.substr(at, next - at);
-            at = next + 1;
-        }
-        if (fields[4].empty() || fields[0].find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        fs::path point = MountInfoPath(fields[4]);
-        if (id) {
-            if (fields[0] == std::to_string(*id)) return point;
-            continue;
-        }
-        const auto depth = static_cast<std::size_t>(std::distance(point.begin(), point.end()));
-        if (LiesUnder(real, point) && depth >= foundDepth) {
-            found = point;
-            foundDepth = depth;
-        }
+    const std::string rest = text.substr(space + 1);
+    if (!rest.starts_with('/')) return std::nullopt;
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at <= rest.size();) {
+        const std::size_t next = std::min(rest.find(' ', at), rest.size());
+        words.push_back(rest.substr(at, next - at));
+        at = next + 1;
     }
-    return found;
-}
-
-// The UUID by which the system names the disk of the device number (its link in
-// /dev/disk/by-uuid, where udev makes them); empty where it names none.
-std::string DiskNamed(dev_t device) {
-    if (::major(device) == 0) return {};
-    const int folder = ::open("/dev/disk/by-uuid", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return {};
-    std::string name;
-    alignas(struct dirent64) char buffer[8192];
-    for (ssize_t n; name.empty() && (n = ::getdents64(folder, buffer, sizeof buffer)) > 0;) {
-        for (ssize_t at = 0; at < n;) {
-            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
-            at += entry->d_reclen;
-            struct stat st {};
-            if (entry->d_name[0] != '.' && ::fstatat(folder, entry->d_name, &st, 0) == 0 &&
-                S_ISBLK(st.st_mode) && st.st_rdev == device) {
-                name = entry->d_name;
-                break;
-            }
-        }
+    if (words.size() == 3 && words[1].starts_with('/')) {
+        mount.root = platform::MountInfoUnescaped(words[0]);
+        mount.point = platform::MountInfoUnescaped(words[1]);
+        mount.source = platform::MountInfoUnescaped(words[2]).string();
+    } else {
+        mount.point = rest;
     }
-    ::close(folder);
-    return name;
+    return mount;
 }
 
 // The text of a listing: the file's and the document's lines, then what else is known of it.
@@ -233,6 +185,20 @@ std::int64_t ModifiedAt(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return INT64_MIN;
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// A listing whose mount's text is damaged (a number out of range, fields missing) is kept, its
+// mount not known (nothing then proves its file gone), and said once a run on stderr, where a user
+// looks, and in the debug file (said holds what was said: the listing's name and the line).
+void SayDamagedMount(const s_Recovery& recovery, const std::string& listing, const fs::path& name,
+                     std::set<fs::path>& said) {
+    if (!DamagedMount(recovery.mount) ||
+        !said.insert(name.string() + " " + kMountKey + "=" + recovery.mount).second)
+        return;
+    const std::string text = listing + " holds a damaged line " + kMountKey + "=" + recovery.mount +
+                             "; the listing is kept, and the mount it notes proves nothing.";
+    std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+    Debug(text);
 }
 
 // The listing files: NAME.recovery-entry in the "recovery" folder of the data folder, else of
@@ -322,6 +288,7 @@ private:
         recovery.listingState = IdentityFrom(LastValue(lines, kEchoStateKey).string());
         recovery.store = this;
         if (recovery.file.empty()) return std::nullopt;
+        SayDamagedMount(recovery, "The recovery listing " + entry.string(), entry, unreadableSaid);
         return recovery;
     }
 };
@@ -372,7 +339,7 @@ public:
     // The settings are not looked at again before an offer.
     bool StillListed(const s_Recovery&) const override { return true; }
 
-    void Listed(std::vector<s_Recovery>& list, std::set<fs::path>&) const override {
+    void Listed(std::vector<s_Recovery>& list, std::set<fs::path>& said) const override {
         const platform::ProfileService& profile = platform::Services().Profile();
         if (auto file = SettingsPath(profile, kFileKey); file && !file->empty()) {
             const bool listed = std::any_of(list.begin(), list.end(),
@@ -391,6 +358,8 @@ public:
                 recovery.fileState =
                     IdentityFrom(profile.GetString(kSection, kFileStateKey).value_or(""));
                 recovery.store = this;
+                SayDamagedMount(recovery, "The recovery listing in the settings", "[Recovery]",
+                                said);
                 list.push_back(recovery);
             }
         }
@@ -469,7 +438,8 @@ FileIdentity IdentityFrom(const std::string& text) {
     const auto at = static_cast<std::size_t>(end);
     if (text.size() == at + 17 && text[at] == ' ' &&
         text.find_first_not_of("0123456789abcdef", at + 1) == std::string::npos)
-        identity.bytes = std::stoull(text.substr(at + 1), nullptr, 16);
+        if (std::uint64_t digest = 0; HexNumber(text.substr(at + 1), digest))
+            identity.bytes = digest;
     return identity;
 }
 
@@ -509,60 +479,36 @@ std::optional<std::vector<std::string>> ReadRegularLines(const fs::path& file, s
     return lines;
 }
 
-std::optional<s_FileSystem> FileSystemAt(const fs::path& folder) {
-    struct statfs system {};
-    struct stat st {};
-    if (::statfs(folder.c_str(), &system) != 0 || ::stat(folder.c_str(), &st) != 0)
-        return std::nullopt;
-    // The identity's two words as the kernel gives them, the first the higher.
-    const auto word = [&system](int i) {
-        return static_cast<unsigned long long>(static_cast<std::uint32_t>(system.f_fsid.__val[i]));
-    };
-    s_FileSystem fileSystem{static_cast<unsigned long long>(system.f_type),
-                            st.st_dev,
-                            word(0) << 32 | word(1),
-                            DiskNamed(st.st_dev),
-                            {},
-                            std::nullopt,
-                            false};
-    struct statx mount {};
-    const bool looked = ::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &mount) == 0;
-    if (looked && (mount.stx_mask & STATX_MNT_ID) != 0) fileSystem.mountId = mount.stx_mnt_id;
-    fileSystem.mountPoint = MountPointOf(folder, fileSystem.mountId);
-    if (looked && (mount.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
-        fileSystem.mountRoot = (mount.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    } else if (char real[PATH_MAX]; ::realpath(folder.c_str(), real) != nullptr) {
-        fileSystem.mountRoot = !fileSystem.mountPoint.empty() && fileSystem.mountPoint == real;
-    }
-    return fileSystem;
-}
-
-std::string FileSystemText(const s_FileSystem& fileSystem) {
+std::string FileSystemText(const platform::s_FileSystem& fileSystem) {
     char text[96];
     std::snprintf(text, sizeof text, "%llx %u:%u %016llx", fileSystem.kind,
                   ::major(fileSystem.device), ::minor(fileSystem.device), fileSystem.identity);
     return fileSystem.disk.empty() ? std::string(text) : text + (" " + fileSystem.disk);
 }
 
-std::string MountText(const s_FileSystem& fileSystem) {
-    if (fileSystem.mountPoint.empty()) return {};
-    return (fileSystem.mountId ? std::to_string(*fileSystem.mountId) : std::string("-")) + " " +
-           fileSystem.mountPoint.string();
+std::string MountText(const platform::s_FileSystem& fileSystem) {
+    const platform::s_Mount& mount = fileSystem.mount;
+    if (mount.point.empty()) return {};
+    return (mount.id ? std::to_string(*mount.id) : std::string("-")) + " " +
+           platform::MountInfoEscaped(mount.root) + " " + platform::MountInfoEscaped(mount.point) +
+           " " + platform::MountInfoEscaped(mount.source);
 }
 
-std::optional<s_FileSystem> FileSystemFrom(const std::string& text, const std::string& mount) {
+std::optional<platform::s_FileSystem> FileSystemFrom(const std::string& text,
+                                                     const std::string& mount) {
     unsigned long long kind = 0;
     unsigned major = 0;
     unsigned minor = 0;
     int end = 0;
     if (std::sscanf(text.c_str(), "%llx %u:%u%n", &kind, &major, &minor, &end) != 3)
         return std::nullopt;
-    s_FileSystem fileSystem{kind, ::makedev(major, minor), 0, {}, {}, std::nullopt, false};
+    platform::s_FileSystem fileSystem;
+    fileSystem.kind = kind;
+    fileSystem.device = ::makedev(major, minor);
     const std::string rest = text.substr(static_cast<std::size_t>(end));
     if (rest.empty()) return fileSystem;  // an older listing's: no identity
-    if (rest.size() < 17 || rest[0] != ' ' || rest.find_first_not_of("0123456789abcdef", 1) < 17)
+    if (rest.size() < 17 || rest[0] != ' ' || !HexNumber(rest.substr(1, 16), fileSystem.identity))
         return std::nullopt;
-    fileSystem.identity = std::stoull(rest.substr(1, 16), nullptr, 16);
     if (rest.size() > 17) {
         // The UUID of its disk: one word.
         if (rest[17] != ' ' || rest.size() == 18 ||
@@ -570,88 +516,11 @@ std::optional<s_FileSystem> FileSystemFrom(const std::string& text, const std::s
             return std::nullopt;
         fileSystem.disk = rest.substr(18);
     }
-    // "ID POINT", the id "-" where statx gave none; a mount's text of no such form is no mount
-    // known.
-    if (const std::size_t space = mount.find(' '); space != std::string::npos && space > 0 &&
-                                                   mount.size() > space + 1 &&
-                                                   mount[space + 1] == '/') {
-        const std::string id = mount.substr(0, space);
-        if (id == "-" || id.find_first_not_of("0123456789") == std::string::npos) {
-            fileSystem.mountPoint = mount.substr(space + 1);
-            if (id != "-") fileSystem.mountId = std::stoull(id);
-        }
-    }
+    if (std::optional<platform::s_Mount> read = MountFrom(mount)) fileSystem.mount = *read;
     return fileSystem;
 }
 
-unsigned long long OwnIdentity(const s_FileSystem& fileSystem) {
-    // The device number as the kernel encodes it for user space (huge_encode_dev, as XFS, FAT and
-    // exFAT give it), and as it keeps it (MKDEV), each in either word.
-    const unsigned long long major = ::major(fileSystem.device);
-    const unsigned long long minor = ::minor(fileSystem.device);
-    const unsigned long long encoded = (minor & 0xff) | (major << 8) | ((minor & ~0xffULL) << 12);
-    const unsigned long long kept = (major << 20) | minor;
-    for (const unsigned long long device : {encoded, kept})
-        if (fileSystem.identity == device || fileSystem.identity == device << 32) return 0;
-    return fileSystem.identity;
-}
-
-bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now) {
-    if (!then.disk.empty() && !now.disk.empty()) return then.disk == now.disk;
-    // Two identities known tell two file systems apart even where a device number was taken
-    // again (another disk attached as the one that was away, and mounted where it was).
-    const unsigned long long thenIdentity = OwnIdentity(then);
-    const unsigned long long nowIdentity = OwnIdentity(now);
-    if (thenIdentity != 0 && nowIdentity != 0) return thenIdentity == nowIdentity;
-    return then.device == now.device;
-}
-
-bool KnownApart(const s_FileSystem& then, const s_FileSystem& now) {
-    if (then.kind != now.kind) return true;
-    if (!then.disk.empty() && !now.disk.empty() && then.disk != now.disk) return true;
-    const unsigned long long thenIdentity = OwnIdentity(then);
-    const unsigned long long nowIdentity = OwnIdentity(now);
-    return thenIdentity != 0 && nowIdentity != 0 && thenIdentity != nowIdentity;
-}
-
-std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now, const fs::path& nearest,
-                         bool folderMissing) {
-    // An older listing notes no mount. Nothing else tells a folder removed from the empty mount
-    // point of a bind mount away, which is on the very device, of the very identity, as the
-    // folder bound: it is never taken as gone, and stays listed (said at each start) until its
-    // file is back or the listing is removed.
-    if (then.mountPoint.empty()) return "its listing notes not the mount it was written under";
-    if (now.mountPoint.empty())
-        return "the mount that " + nearest.string() + " is under cannot be found";
-    // The mount point, not the mount's id, tells the mount: a disk attached again is mounted anew
-    // under another id, and an id let go is taken again by the next mount.
-    if (now.mountPoint != then.mountPoint)
-        return "it was written under the mount at " + then.mountPoint.string() + ", and " +
-               nearest.string() + " is under the mount at " + now.mountPoint.string() +
-               " now; is that one mounted?";
-    const auto device = [](const s_FileSystem& fileSystem) {
-        return std::to_string(::major(fileSystem.device)) + ":" +
-               std::to_string(::minor(fileSystem.device));
-    };
-    if (folderMissing && now.mountRoot && ::major(now.device) == 0 && now.kind == kFuseKind)
-        return nearest.string() + " is the root of a FUSE mount (device " + device(now) +
-               "), which may show a share as a folder only while it is connected";
-    if (!then.disk.empty() && then.disk == now.disk) return {};
-    const unsigned long long identity = OwnIdentity(then);
-    if (identity != 0 && identity == OwnIdentity(now)) return {};
-    // What the file system gave, then or now, that proves nothing.
-    const bool givenThen = identity == 0 && then.disk.empty();
-    const s_FileSystem& without = givenThen ? then : now;
-    const std::string gave =
-        givenThen ? "the file system it was written to (device " + device(then) + ") gave "
-                  : "the file system at " + now.mountPoint.string() + " (device " + device(now) +
-                        ") gives ";
-    if (::major(without.device) == 0 && OwnIdentity(without) == 0)
-        return gave + "no identity of its own";
-    if (OwnIdentity(without) == 0)
-        return gave + "no identity but its device number, and the system names no UUID of its disk";
-    return gave + "no UUID of its disk as the system names it";
-}
+bool DamagedMount(const std::string& mount) { return !mount.empty() && !MountFrom(mount); }
 
 std::string EntryLine(const std::string& key, const fs::path& path) {
     if (HoldsLineEnd(path)) return kEscaped + key + "=" + Escape(path) + "\n";
@@ -687,7 +556,8 @@ std::vector<fs::path> EntryFolders() {
 
 bool List(const s_Recovery& written, std::string& tried) {
     s_Recovery recovery = written;
-    if (const std::optional<s_FileSystem> fileSystem = FileSystemAt(written.file.parent_path())) {
+    if (const std::optional<platform::s_FileSystem> fileSystem =
+            platform::FileSystemAt(written.file.parent_path())) {
         recovery.fileSystem = FileSystemText(*fileSystem);
         recovery.mount = MountText(*fileSystem);
     } else {

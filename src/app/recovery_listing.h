@@ -9,12 +9,12 @@
 //     for (const s_Recovery& r : recovery::ListedRecoveries(said)) recovery::Unlist(r);
 
 #include "platform/file_identity.h"
+#include "platform/mounts.h"
 
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace app::recovery {
@@ -73,7 +73,8 @@ public:
     // it or saved its problem just before).
     virtual bool StillListed(const s_Recovery& recovery) const = 0;
     // Adds to list the recoveries listed here that list does not hold yet; a listing that cannot
-    // be read now is left out, and said once (unreadableSaid holds what was said).
+    // be read now is left out, and one whose mount's text is damaged is kept without its mount,
+    // each said once (unreadableSaid holds the listings said).
     virtual void Listed(std::vector<s_Recovery>& list,
                         std::set<std::filesystem::path>& unreadableSaid) const = 0;
 };
@@ -111,58 +112,21 @@ std::filesystem::path LastValue(const std::vector<std::string>& lines, const std
 // that are there and the user's own (never made here).
 std::vector<std::filesystem::path> EntryFolders();
 
-// The file system a folder is on, as a listing keeps it: its kind (the statfs type), its device
-// number and the file system's own identity (the statfs f_fsid, which ext4 and btrfs take from
-// their UUID, so that a disk attached again under another device number keeps it; 0 where the
-// kernel gives none, as on FUSE mounts; XFS, FAT and exFAT make it of the device number, which is
-// no identity: OwnIdentity); the UUID of its disk as the system names it (a link of
-// /dev/disk/by-uuid; empty where the system names none, as without udev); and the mount the
-// folder is under: the folder it is mounted at (empty: not known, as in an older listing) and the
-// mount's id where statx gives one; and whether the folder looked at is that mount's root (not
-// kept in a listing). The kind tells nothing of which file system it is: many are of one kind.
-struct s_FileSystem {
-    unsigned long long kind = 0;
-    dev_t device = 0;
-    unsigned long long identity = 0;
-    std::string disk;
-    std::filesystem::path mountPoint;
-    std::optional<unsigned long long> mountId;
-    bool mountRoot = false;
-};
-
-// The file system of the folder now; nothing when it cannot be looked at (errno then says why).
-std::optional<s_FileSystem> FileSystemAt(const std::filesystem::path& folder);
-// Its text in a listing, "TYPE MAJOR:MINOR IDENTITY [UUID]" (hexadecimal kind and identity, the
-// UUID where the system names one), and the text of its mount, "ID POINT" ("-" for an id not
-// given; empty where the mount is not known); and back from the two, where an older listing's
-// "TYPE MAJOR:MINOR" reads without an identity and a listing without a mount's text reads without
-// a mount. Nothing for a text of neither form.
-std::string FileSystemText(const s_FileSystem& fileSystem);
-std::string MountText(const s_FileSystem& fileSystem);
-std::optional<s_FileSystem> FileSystemFrom(const std::string& text, const std::string& mount = {});
-// The file system's identity where it is its own: 0 where the kernel gives none or makes it of the
-// device number (in either word order), as XFS, FAT and exFAT do.
-unsigned long long OwnIdentity(const s_FileSystem& fileSystem);
-// Whether now may be the very file system then was: the same disk's UUID where both are known,
-// else the same identity where both have one of their own (a disk attached again as another
-// device keeps it; another disk that took the device number does not), else the same device
-// number. The same kind proves nothing.
-bool SameFileSystem(const s_FileSystem& then, const s_FileSystem& now);
-// Whether now is surely another file system than then: of another kind, or of another identity of
-// its own, or another disk's UUID, where both are known.
-bool KnownApart(const s_FileSystem& then, const s_FileSystem& now);
-// Why nothing proves a folder gone from the file system then was, nearest being the nearest folder
-// that is there (its own, or one above it when folderMissing) and now its file system; empty where
-// it is proved. Proved only where nearest lies under the very mount the recovery was written under
-// (the same mount point, still one) and that file system is the very one: the same identity of its
-// own, or the same disk's UUID. A mount point that is no longer one (a bind mount or a disk away
-// leaves its folder on the file system above, often of the same device and identity), a folder
-// missing at the root of a FUSE mount (a view that shows each share as a folder while it is
-// connected), a file system of an anonymous device without an identity (another FUSE share
-// mounted at the same point takes the same device number) or of a device number alone (another
-// XFS or FAT disk in the same slot) prove nothing, nor does an older listing that notes no mount.
-std::string UnprovedGone(const s_FileSystem& then, const s_FileSystem& now,
-                         const std::filesystem::path& nearest, bool folderMissing);
+// The file system a recovery was written to and its mount (platform/mounts.h), in a listing's
+// text: "TYPE MAJOR:MINOR IDENTITY [UUID]" (hexadecimal kind and identity, the UUID where the
+// system names one), and the mount's "ID ROOT POINT SOURCE" (the id "-" where statx gave none,
+// each path one word as mountinfo writes it, MountInfoEscaped; empty where the mount is not
+// known). Back from the two: an older listing's "TYPE MAJOR:MINOR" reads without an identity, an
+// older mount's "ID POINT" without the folder it showed and its source, and a listing without a
+// mount's text, or with a damaged one (DamagedMount), without a mount. Nothing for a file
+// system's text of neither form.
+std::string FileSystemText(const platform::s_FileSystem& fileSystem);
+std::string MountText(const platform::s_FileSystem& fileSystem);
+std::optional<platform::s_FileSystem> FileSystemFrom(const std::string& text,
+                                                     const std::string& mount = {});
+// Whether a mount's text is of neither form (a number out of range, fields missing): a listing
+// that holds one is kept, its mount not known, and said once.
+bool DamagedMount(const std::string& mount);
 
 // Lists the recovery (its file, document and the document's state) in the data folder, else in
 // the first of the last private folders that can be had, else in the settings, with the file

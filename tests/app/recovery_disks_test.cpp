@@ -19,11 +19,16 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace recoverytest {
@@ -176,6 +181,55 @@ TEST_F(RecoveryOnADisk, ARecoveryRemovedFromADiskAttachedAgainIsDroppedAndSaidOn
     }
 }
 
+// The image a loop device is attached to ("/dev/loopN"), as the kernel names it; empty where it is
+// attached to none.
+std::string BackingFileOf(const std::string& device) {
+    const std::string sys =
+        "/sys/block/" + fs::path(device).filename().string() + "/loop/backing_file";
+    std::error_code ec;
+    return fs::exists(sys, ec) ? testsupport::ReadFile(sys) : std::string();
+}
+
+// Regression: a disk attached again while the program still held a file on it (the recovery it
+// had opened) could not be unmounted; the new loop device was mounted over it, and the disk's
+// first mount, with its loop device, stayed after the run (an 8 MB image, deleted, attached for
+// ever). The held mount is unmounted lazily: once the file is let go and the disk goes, neither
+// loop device is attached to its image.
+TEST_F(RecoveryTest, ADiskAttachedAgainWhileAFileOnItIsHeldLeavesNoLoopDeviceAttached) {
+    if (!testsupport::LoopDisk::Possible()) GTEST_SKIP() << kNoLoopDevices;
+    const fs::path image = work.Path() / "held.img";
+    const fs::path mount = work.Path() / "held";
+    std::vector<std::string> devices;
+    {
+        testsupport::LoopDisk disk(image, mount);
+        if (!disk.Make() || !disk.Attach()) GTEST_SKIP() << kNotAttached;
+        devices.push_back(disk.Device());
+        testsupport::WriteFile(mount / "held.txt", "held");
+        const int held = ::open((mount / "held.txt").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        const bool attached = disk.Attach();
+        devices.push_back(disk.Device());
+        ::close(held);
+        ASSERT_TRUE(attached);
+    }
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        bool letGo = false;
+        for (int i = 0; i < 100 && !letGo; ++i) {
+            letGo = !BackingFileOf(device).starts_with(image.string());
+            if (!letGo) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(letGo) << BackingFileOf(device);
+    }
+    EXPECT_NE(testsupport::MountPointOf(mount), mount);
+    // Where it failed, what was left goes, so that the failure leaves nothing attached either.
+    for (int i = 0; i < 4 && testsupport::MountPointOf(mount) == mount; ++i)
+        std::system(("umount -l '" + mount.string() + "' >/dev/null 2>&1").c_str());
+    for (const std::string& device : devices)
+        if (BackingFileOf(device).starts_with(image.string()))
+            std::system(("losetup -d '" + device + "' >/dev/null 2>&1").c_str());
+}
+
 // Regression: a recovery listed as replaced (its removal refused at the save, as a file system
 // that keeps an open file refuses it) whose disk came back as another loop device was no longer
 // taken for the very file replaced, its device number being another: the next start offered it as
@@ -207,9 +261,9 @@ std::string DeviceText(const fs::path& path) {
 
 // The folder that the mount a folder is under is mounted at.
 std::string MountPointOf(const fs::path& folder) {
-    const std::string mount = testsupport::MountLineOf(folder);
-    EXPECT_FALSE(mount.empty()) << folder;
-    return mount.substr(mount.find(' ') + 1);
+    const fs::path point = testsupport::MountPointOf(folder);
+    EXPECT_FALSE(point.empty()) << folder;
+    return point.string();
 }
 
 // Whether the folder is there (shown) or not within ten seconds, as a FUSE mount's cache of a
@@ -308,6 +362,59 @@ TEST_F(RecoveryTest, ARecoveryUnderABindMountAwayIsKeptAndOfferedOnceItIsBack) {
         }
 
         ASSERT_TRUE(bind.Mount());
+        ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
+    }
+}
+
+// Regression: the listing noted the mount point alone. Project folder a of a disk bound at a
+// folder (an fstab line of a bind mount), a recovery written there, then folder b of the same disk
+// bound at that folder in its place: the recovery's folder was missing under the very mount point,
+// on the very device of the very identity, and its listing was dropped as that of a recovery
+// removed, although the recovery was there in folder a. The listing notes which folder of the file
+// system the mount showed: another folder bound there proves nothing, the listing stays and is
+// said at every start, and the recovery is offered once folder a is bound there again.
+TEST_F(RecoveryOnADisk, AnotherFolderBoundWhereTheRecoveryWasWrittenKeepsItsListing) {
+    const fs::path point = work.Path() / "work";
+    const struct {
+        const char* name;
+        bool inAFolder;  // the document in a folder of the bound one, not at its top
+    } cases[] = {{"top", false}, {"folder", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path a = mount / c.name / "a";
+        const fs::path b = mount / c.name / "b";
+        fs::create_directories(a);
+        fs::create_directories(b);
+        std::optional<testsupport::BindMount> bound(std::in_place, a, point);
+        ASSERT_TRUE(bound->Mount());
+        const fs::path folder = c.inAFolder ? point / "project" : point;
+        const fs::path document = folder / "slope.preinput-kliven";
+        fs::path file;
+        ASSERT_NO_FATAL_FAILURE(EndedIntoItsRecoveryBesideIt(started.frame, document, file));
+        const std::string source =
+            testsupport::MountLineOf(point).substr(testsupport::MountLineOf(point).rfind(' ') + 1);
+
+        bound.reset();
+        bound.emplace(b, point);
+        ASSERT_TRUE(bound->Mount());
+        ASSERT_FALSE(fs::exists(file));
+        ASSERT_TRUE(fs::exists(a / (c.inAFolder ? "project/" : "") / file.filename()));
+        const std::string said = NotProvedText(
+            document, file,
+            "it was written under the mount at " + point.string() + ", which showed the folder /" +
+                c.name + "/a of " + source + ", and that mount shows the folder /" + c.name +
+                "/b of " + source + " now; is that one mounted?");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const s_Said now = StartAskingNothing(started, Data());
+            EXPECT_EQ(now.onStderr, "dravonet: " + said + "\n");
+            EXPECT_EQ(now.inTheDebugFile, said + "\n");
+            EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        }
+
+        bound.reset();
+        bound.emplace(a, point);
+        ASSERT_TRUE(bound->Mount());
         ExpectTheNextStartOffers(started.frame, started.fakes, {{document, file}});
     }
 }

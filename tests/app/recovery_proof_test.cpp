@@ -4,6 +4,8 @@
 
 #include "recovery_test_fixture.h"
 
+#include "app/application.h"
+#include "app/command_line.h"
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
@@ -485,13 +487,26 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
     const dev_t bigMinor = makedev(259, 300);
     constexpr unsigned long long kLoopMade = 0x703ULL << 32;
     constexpr unsigned long long kBigMinorMade = 0x11032cULL;
-    // The mount the work folder is under ("ID POINT"), as the write notes it, with another id (a
-    // mount made anew there), and mount points that are no longer ones.
+    // The mount the work folder is under ("ID ROOT POINT SOURCE"), as the write notes it, with
+    // another id (a mount made anew there), another folder of the file system shown there (bound
+    // at its point), and mount points that are no longer ones; and as an older listing noted it
+    // ("ID POINT").
     const std::string mount = testsupport::MountLineOf(work.Path());
     ASSERT_FALSE(mount.empty());
-    const std::string point = mount.substr(mount.find(' ') + 1);
-    const std::string remounted =
-        std::to_string(std::stoull(mount.substr(0, mount.find(' '))) + 1000) + " " + point;
+    const std::string point = testsupport::MountPointOf(work.Path()).string();
+    const std::string id = mount.substr(0, mount.find(' '));
+    const std::string rootPointSource = mount.substr(mount.find(' ') + 1);
+    const std::string root = rootPointSource.substr(0, rootPointSource.find(' '));
+    const std::string source = mount.substr(mount.rfind(' ') + 1);
+    const std::string remounted = std::to_string(std::stoull(id) + 1000) + " " + rootPointSource;
+    const std::string anotherFolder =
+        id + " /projects/another " + rootPointSource.substr(rootPointSource.find(' ') + 1);
+    const auto boundAt = [&](const fs::path& at) {
+        return "4242 " + root + " " + at.string() + " " + source;
+    };
+    const auto deviceText = [](dev_t number) {
+        return std::to_string(major(number)) + ":" + std::to_string(minor(number));
+    };
     const fs::path document = work.Path() / "slope.preinput-kliven";
     const fs::path top = work.Path() / "slope.recovery.preinput-kliven";
     const fs::path empty = work.Path() / "mountpoint";
@@ -517,6 +532,22 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
                                          "nothing proves it gone: " +
                                          why);
     };
+    // What a start says of another device number than noted where no identity proves the file
+    // system the same disk attached again.
+    const auto renumbered = [&](dev_t noted, dev_t now) {
+        return notProved(top, "it was written to device " + deviceText(noted) + ", and " +
+                                  work.Path().string() + " is on device " + deviceText(now) +
+                                  " now, with no identity of its own nor UUID of its disk to "
+                                  "prove that one the same disk attached again");
+    };
+    // What the first start says of a listing whose mount's text is damaged, before what each says.
+    const auto damaged = [&](const std::string& text) {
+        return "The recovery listing " +
+               (Data() / "recovery" / "00000000000000c1.recovery-entry").string() +
+               " holds a damaged line Mount=" + text +
+               "; the listing is kept, and the mount it notes proves nothing.";
+    };
+    const std::string outOfRange = "99999999999999999999999 " + rootPointSource;
     const fs::path removed = work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven";
     const fs::path share = work.Path() / "office" / "project" / "slope.recovery.preinput-kliven";
     const struct {
@@ -527,7 +558,8 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
         dev_t shownDevice;       // what the work folder answers (0: its own)
         unsigned long long shownIdentity;
         bool dropped;
-        std::string said;  // what each start says of it, on stderr and in the debug file
+        std::string said;            // what each start says of it, on stderr and in the debug file
+        std::string saidFirst = {};  // what the first start says before it
     } cases[] = {
         // rm -r of a project folder, and a file removed, on the file system's own disk.
         {"folder-removed", removed, FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity,
@@ -552,9 +584,9 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
         {"renumbered-device", top, FileSystemLine(kind, another, kIdentity), mount, 0, kIdentity,
          true, gone(top, "its folder " + work.Path().string() + " no longer holds it")},
         {"renumbered-device-older-listing", top, FileSystemLine(kind, another, std::nullopt), "", 0,
-         kIdentity, false, unreached(top, unproved)},
+         kIdentity, false, renumbered(another, device)},
         {"renumbered-device-no-identity", top, FileSystemLine(kind, another, 0), mount, 0, 0, false,
-         unreached(top, unproved)},
+         renumbered(another, device)},
         // Written there under its own device number, the disk now answering another, and mounted
         // anew.
         {"renumbered-device-answered", top, FileSystemLine(kind, device, kIdentity), remounted,
@@ -562,7 +594,7 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
          gone(top, "its folder " + work.Path().string() + " no longer holds it")},
         {"renumbered-device-answered-older-listing", top,
          FileSystemLine(kind, device, std::nullopt), "", another, kIdentity, false,
-         unreached(top, unproved)},
+         renumbered(device, another)},
         // Another disk that took the device number of the one away, mounted where it was.
         {"device-taken-by-another-disk", top, FileSystemLine(kind, device, kIdentity), mount, 0,
          kOtherIdentity, false,
@@ -595,17 +627,41 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
         // A bind mount away: its mount point, kept empty or removed, is on the file system of the
         // folder bound, with its device and identity.
         {"bind-mount-away", empty / "slope.recovery.preinput-kliven",
-         FileSystemLine(kind, device, kIdentity), "4242 " + empty.string(), 0, kIdentity, false,
+         FileSystemLine(kind, device, kIdentity), boundAt(empty), 0, kIdentity, false,
          notProved(empty / "slope.recovery.preinput-kliven",
                    "it was written under the mount at " + empty.string() + ", and " +
                        empty.string() + " is under the mount at " + point +
                        " now; is that one mounted?")},
         {"bind-mount-away-mount-point-removed", bound / "slope.recovery.preinput-kliven",
-         FileSystemLine(kind, device, kIdentity), "4242 " + bound.string(), 0, kIdentity, false,
+         FileSystemLine(kind, device, kIdentity), boundAt(bound), 0, kIdentity, false,
          notProved(bound / "slope.recovery.preinput-kliven",
                    "it was written under the mount at " + bound.string() + ", and " +
                        work.Path().string() + " is under the mount at " + point +
                        " now; is that one mounted?")},
+        // Another folder of the same file system bound at the mount point since (an fstab line
+        // that binds another project folder of the disk there): the same device and identity.
+        {"another-folder-bound-at-the-mount-point", top, FileSystemLine(kind, device, kIdentity),
+         anotherFolder, 0, kIdentity, false,
+         notProved(top, "it was written under the mount at " + point +
+                            ", which showed the folder /projects/another of " + source +
+                            ", and that mount shows the folder " + root + " of " + source +
+                            " now; is that one mounted?")},
+        // An older listing's mount, without the folder it showed.
+        {"older-mount-without-its-folder", top, FileSystemLine(kind, device, kIdentity),
+         id + " " + point, 0, kIdentity, false,
+         notProved(top, "its listing notes not which folder of its file system the mount at " +
+                            point + " showed")},
+        // A damaged mount's text: kept, said once, its mount not known.
+        {"damaged-mount-number-out-of-range", top, FileSystemLine(kind, device, kIdentity),
+         outOfRange, 0, kIdentity, false,
+         notProved(top, "its listing notes not the mount it was written under"),
+         damaged(outOfRange)},
+        {"damaged-mount-fields-missing", top, FileSystemLine(kind, device, kIdentity), id, 0,
+         kIdentity, false, notProved(top, "its listing notes not the mount it was written under"),
+         damaged(id)},
+        {"damaged-mount-no-point", top, FileSystemLine(kind, device, kIdentity), id + " here", 0,
+         kIdentity, false, notProved(top, "its listing notes not the mount it was written under"),
+         damaged(id + " here")},
         // XFS or FAT disks used in turn in one slot: their identity is their device number.
         {"identity-made-of-the-device", top, FileSystemLine(kind, loop, kLoopMade), mount, loop,
          kLoopMade, false,
@@ -635,10 +691,57 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
             EXPECT_EQ(fs::exists(entry), !c.dropped);
             // Said once where it is dropped; at every start where it stays.
             const bool says = !c.dropped || start == 1;
-            EXPECT_EQ(stderrSaid, says ? "dravonet: " + c.said + "\n" : "");
-            EXPECT_EQ(Said().substr(said), says ? c.said + "\n" : "");
+            const std::string first =
+                start == 1 && !c.saidFirst.empty() ? c.saidFirst + "\n" : std::string();
+            EXPECT_EQ(stderrSaid, (first.empty() ? "" : "dravonet: " + first) +
+                                      (says ? "dravonet: " + c.said + "\n" : ""));
+            EXPECT_EQ(Said().substr(said), first + (says ? c.said + "\n" : ""));
         }
     }
+}
+
+// Regression: a listing whose mount's id was a number out of range stopped every start ("start-up
+// files: Unexpected error: stoull"): no recovery listed after it was offered, and the document
+// named on the command line was not opened. A damaged mount's text stops nothing: the listing is
+// kept and said once, the recovery listed after it is offered, and the document then opens.
+TEST_F(RecoveryProof, ADamagedMountLineStopsNoStart) {
+    const fs::path document = work.Path() / "slope.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_FALSE(file.empty());
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    // Listed before it (its file's name comes first), its file missing.
+    const fs::path missing = work.Path() / "a.recovery.preinput-kliven";
+    const std::string mount = "99999999999999999999999 / " + work.Path().string() + " /dev/x";
+    ListRecovery(Data(), "00000000000000c0", missing, document,
+                 "FileSystem=" + FileSystemLine(0xef53, makedev(8, 1), 0x1234567800abcdefULL) +
+                     "\nMount=" + mount + "\n");
+    const fs::path named = work.Path() / "named.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", named);
+    app::SetCommandLineFile(named);
+    const std::string damaged = "The recovery listing " +
+                                (Data() / "recovery" / "00000000000000c0.recovery-entry").string() +
+                                " holds a damaged line Mount=" + mount +
+                                "; the listing is kept, and the mount it notes proves nothing.";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::size_t before = Said().size();
+        testing::internal::CaptureStderr();
+        std::vector<std::string> offered;
+        EXPECT_NO_THROW(offered = StartDecliningEach(started));
+        const std::string stderrSaid = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(offered, start == 1 ? std::vector<std::string>{Question(document, file)}
+                                      : std::vector<std::string>{});
+        EXPECT_EQ(Said().substr(before).find(damaged) != std::string::npos, start == 1)
+            << Said().substr(before);
+        EXPECT_EQ(stderrSaid.find("dravonet: " + damaged + "\n") != std::string::npos, start == 1)
+            << stderrSaid;
+        EXPECT_TRUE(fs::exists(Data() / "recovery" / "00000000000000c0.recovery-entry"));
+    }
+    EXPECT_TRUE(app::OpenCommandLineFile(started.frame));
+    EXPECT_EQ(started.frame.Doc().PathName(), named);
+    app::SetCommandLineFile({});
 }
 
 // Regression: the listing of a recovery in the settings (no folder took it) kept no mount, so that

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -13,6 +14,12 @@ namespace {
 
 bool Run(const std::string& command) {
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Unmounted, lazily where something still holds it (the program's hold of a recovery it
+// offered): a mount left under the next one would keep its loop device attached after the run.
+void UnmountAt(const std::filesystem::path& mount) {
+    if (!Run("umount '" + mount.string() + "'")) Run("umount -l '" + mount.string() + "'");
 }
 
 // The first line a command writes, without its line end; nothing when it fails.
@@ -77,7 +84,7 @@ bool LoopDisk::Make() {
 
 bool LoopDisk::Attach() {
     const std::string before = device_;
-    if (!before.empty()) Run("umount '" + mount_.string() + "'");
+    if (!before.empty()) UnmountAt(mount_);
     const bool attached = FirstLine("losetup -f --show '" + image_.string() + "'", device_);
     if (!before.empty()) Run("losetup -d '" + before + "'");
     if (!attached) return false;
@@ -109,12 +116,12 @@ std::string LoopDisk::Uuid() const {
 }
 
 void LoopDisk::Unmount() {
-    if (!device_.empty()) Run("umount '" + mount_.string() + "'");
+    if (!device_.empty()) UnmountAt(mount_);
 }
 
 void LoopDisk::Detach() {
     if (device_.empty()) return;
-    if (!Run("umount '" + mount_.string() + "'")) Run("umount -l '" + mount_.string() + "'");
+    UnmountAt(mount_);
     Run("losetup -d '" + device_ + "'");
     device_.clear();
 }
@@ -131,20 +138,59 @@ bool BindMount::Mount() {
 
 void BindMount::Unmount() {
     if (!mounted_) return;
-    if (!Run("umount '" + mount_.string() + "'")) Run("umount -l '" + mount_.string() + "'");
+    UnmountAt(mount_);
     mounted_ = false;
 }
 
-std::string MountLineOf(const std::filesystem::path& folder) {
+namespace {
+
+// The words of findmnt's raw output for the mount that folder is under, each unescaped (findmnt
+// writes a space as \x20).
+std::vector<std::string> MountWordsOf(const std::filesystem::path& folder,
+                                      const std::string& columns) {
     std::string line;
-    if (!FirstLine("findmnt -n -o ID,TARGET --target '" + folder.string() + "'", line)) return {};
-    // findmnt pads the id to the column's width.
-    const std::size_t id = line.find_first_not_of(' ');
-    const std::size_t space = line.find(' ', id);
-    const std::size_t point = line.find_first_not_of(' ', space);
-    if (id == std::string::npos || space == std::string::npos || point == std::string::npos)
+    if (!FirstLine("findmnt -n -r -v -o " + columns + " --target '" + folder.string() + "'", line))
         return {};
-    return line.substr(id, space - id) + " " + line.substr(point);
+    std::vector<std::string> words(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ' ') {
+            words.emplace_back();
+        } else if (line.compare(i, 2, "\\x") == 0 && i + 3 < line.size()) {
+            words.back() += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            words.back() += line[i];
+        }
+    }
+    return words;
+}
+
+// A path as one word, as mountinfo writes it.
+std::string OneWord(const std::string& path) {
+    std::string word;
+    for (const char c : path) {
+        char octal[8];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\\') {
+            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(c));
+            word += octal;
+        } else {
+            word += c;
+        }
+    }
+    return word;
+}
+
+}  // namespace
+
+std::string MountLineOf(const std::filesystem::path& folder) {
+    const std::vector<std::string> words = MountWordsOf(folder, "ID,FSROOT,TARGET,SOURCE");
+    if (words.size() != 4) return {};
+    return words[0] + " " + OneWord(words[1]) + " " + OneWord(words[2]) + " " + OneWord(words[3]);
+}
+
+std::filesystem::path MountPointOf(const std::filesystem::path& folder) {
+    const std::vector<std::string> words = MountWordsOf(folder, "TARGET");
+    return words.size() == 1 ? std::filesystem::path(words[0]) : std::filesystem::path();
 }
 
 }  // namespace testsupport

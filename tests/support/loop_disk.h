@@ -82,8 +82,13 @@ private:
     bool mounted_ = false;
 };
 
-// "ID POINT" of the mount that folder is under, as findmnt tells it (its mount id and the folder
-// it is mounted at); empty where it cannot be told.
+// "ID ROOT POINT SOURCE" of the mount that folder is under, as findmnt tells it and a listing
+// notes it (its mount id, the folder of its file system it shows, the folder it is mounted at and
+// what is mounted, each path one word: a space, tab, line end or backslash written as a backslash
+// and three octal digits); empty where it cannot be told.
 std::string MountLineOf(const std::filesystem::path& folder);
+// The folder that the mount folder is under is mounted at, as findmnt tells it; empty where it
+// cannot be told.
+std::filesystem::path MountPointOf(const std::filesystem::path& folder);
 
 }  // namespace testsupport
