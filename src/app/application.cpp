@@ -50,6 +50,7 @@
 #include <QStatusBar>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -282,6 +283,37 @@ bool OpenCommandLineFile(MainFrame& frame) {
     return frame.FileOpen(CommandLineFile());
 }
 
+void OpenStartFiles(MainFrame& frame) {
+    if (platform::EndingBySignal()) return;
+    OpenCommandLineFile(frame);
+    if (platform::EndingBySignal()) return;
+    OfferRecoveryFile(frame);
+}
+
+namespace {
+
+// How long a start waits for its window to be exposed before it opens its files anyway (a window
+// manager that never maps it), and how often it looks.
+constexpr int kExposedWaitMs = 1000;
+constexpr int kExposedLookMs = 20;
+
+// Once the window is exposed and painted (or kExposedWaitMs on), from the event loop: the start's
+// files (OpenStartFiles).
+void OpenStartFilesOnceShown(MainFrame& frame, int waited) {
+    if (platform::EndingBySignal()) return;
+    const QWindow* window = frame.windowHandle();
+    if (waited < kExposedWaitMs && (window == nullptr || !window->isExposed())) {
+        QTimer::singleShot(kExposedLookMs, &frame, [&frame, waited] {
+            OpenStartFilesOnceShown(frame, waited + kExposedLookMs);
+        });
+        return;
+    }
+    frame.repaint();
+    GuardedCall("start-up files", [&frame] { OpenStartFiles(frame); });
+}
+
+}  // namespace
+
 int RunApplication(int argc, char* argv[]) {
     // A write past the file-size limit (ulimit -f) fails with "File too large", which every
     // write reports, instead of ending the program with the user's changes.
@@ -315,14 +347,11 @@ int RunApplication(int argc, char* argv[]) {
         program.Frame().show();
         program.Frame().InitialUpdate();
         ArrangeSideWindows(program.Frame());
-        // Once the event loop runs, so that a box shown ends with the program: the recovery
-        // file of an ended run is offered, then the file named on the command line is opened.
-        QTimer::singleShot(0, &program.Frame(), [&program] {
-            GuardedCall("start-up files", [&] {
-                if (!OfferRecoveryFile(program.Frame()) && !platform::EndingBySignal())
-                    OpenCommandLineFile(program.Frame());
-            });
-        });
+        // Once the event loop runs and the window is painted, so that a box shown ends with the
+        // program: the file named on the command line is opened, then the recovery files of ended
+        // runs are offered, each place looked at without holding the window.
+        QTimer::singleShot(0, &program.Frame(),
+                           [&program] { OpenStartFilesOnceShown(program.Frame(), 0); });
         threadWatch.reset();
         result = QApplication::exec();
     });

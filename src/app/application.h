@@ -34,6 +34,11 @@ private:
 // list. False when no file was named or it could not be read.
 bool OpenCommandLineFile(MainFrame& frame);
 
+// What a start does once its event loop runs and its window is painted: opens the file named on
+// the command line, then offers the recoveries that ended runs listed (OfferRecoveryFile, which
+// waits for no place that does not answer). Nothing once an ending signal came.
+void OpenStartFiles(MainFrame& frame);
+
 // The program's icon (the one installed in the icon theme), on every window.
 QIcon ProgramIcon();
 

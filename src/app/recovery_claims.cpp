@@ -106,9 +106,23 @@ e_TrialLock TrialLockBeside(const fs::path& file, std::string& why) {
 }  // namespace
 
 bool RecoveryClaims::Claim(const s_Recovery& recovery) {
-    if (claims_.count(recovery.file) != 0) return false;  // offered in this run already
+    if (Holds(recovery.file)) return false;  // offered in this run already
+    return Adopt(recovery, Take(recovery));
+}
+
+bool RecoveryClaims::Adopt(const s_Recovery& recovery, const s_Taken& taken) {
+    if (taken.fd < 0) return taken.mayOffer;
+    if (!taken.mayOffer || Holds(recovery.file) || !StillListed(recovery)) {
+        ::close(taken.fd);
+        return false;
+    }
+    claims_[recovery.file] = {taken.fd, taken.state};
+    return true;
+}
+
+RecoveryClaims::s_Taken RecoveryClaims::Take(const s_Recovery& recovery) {
     const int fd = OpenToClaim(recovery.file);
-    if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
+    if (fd < 0) return {true, -1, {}};  // nothing to lock: the open will tell what is wrong
     // Another instance that holds the lock makes flock answer EWOULDBLOCK, or EACCES on a file
     // system that words it so (the kernel's CIFS client); EACCES is also the answer of a file
     // system that refuses locks itself. The error's name does not tell the two apart: a lock of
@@ -136,7 +150,7 @@ bool RecoveryClaims::Claim(const s_Recovery& recovery) {
                   "holds it or the file system refuses locks, could not be made (" +
                   why + "); it stays listed.");
             ::close(fd);
-            return false;
+            return {};
         }
     }
     if (error == EWOULDBLOCK) {
@@ -144,7 +158,7 @@ bool RecoveryClaims::Claim(const s_Recovery& recovery) {
               " is not offered here: another instance of the program holds its lock and offers "
               "it.");
         ::close(fd);
-        return false;
+        return {};
     }
     if (error == EACCES)
         Debug("The recovery file " + recovery.file.string() +
@@ -159,12 +173,11 @@ bool RecoveryClaims::Claim(const s_Recovery& recovery) {
     struct stat named {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) ||
         ::lstat(recovery.file.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
-        held.st_dev != named.st_dev || !StillListed(recovery)) {
+        held.st_dev != named.st_dev) {
         ::close(fd);
-        return false;
+        return {};
     }
-    claims_[recovery.file] = {fd, TakenState(recovery, fd)};
-    return true;
+    return {true, fd, TakenState(recovery, fd)};
 }
 
 RecoveryClaims::s_Held RecoveryClaims::StillHeld(const fs::path& file) const {

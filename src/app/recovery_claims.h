@@ -36,6 +36,20 @@ public:
     // tells, and it stays listed for a later start.
     bool Claim(const s_Recovery& recovery);
 
+    // A claim in two steps, for a start that looks at a recovery's place from a thread of its own
+    // (the place may never answer): Take does what a claim does on the file (the open, the lock,
+    // the read), touching nothing of any claims and saying its words through Debug; Adopt, in the
+    // thread of the claims, checks that the recovery is still listed and holds what was taken.
+    // Whether the claims hold the file already (offered in this run): then it is not taken again.
+    struct s_Taken {
+        bool mayOffer = false;  // false: another instance offers it, or nothing tells
+        int fd = -1;            // held open and locked; -1: nothing to hold
+        FileIdentity state;
+    };
+    static s_Taken Take(const s_Recovery& recovery);
+    bool Adopt(const s_Recovery& recovery, const s_Taken& taken);
+    bool Holds(const std::filesystem::path& file) const { return claims_.count(file) != 0; }
+
     // The claimed file as it was taken, with the digest of its bytes then (taken), and whether the
     // name and the descriptor held still hold those bytes (same, as CompareWithNoted answers,
     // e_Proof::HintsThenBytes): where their device, inode, size or time (not the change time) are

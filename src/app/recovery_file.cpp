@@ -10,6 +10,7 @@
 #include "app/recovery_names.h"
 #include "app/recovery_removal.h"
 #include "app/recovery_state.h"
+#include "app/signal_ending.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
@@ -20,17 +21,29 @@
 #include "platform/user_folders.h"
 #include "platform/whole_write.h"
 
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -197,6 +210,172 @@ s_Reach ReachOf(const s_Recovery& recovery) {
                 " nothing proves it gone: " + proof.why};
 }
 
+// How long a start waits for a listed recovery's place to answer, and its words for one that
+// did not.
+constexpr std::chrono::milliseconds kPlaceAnswers{2000};
+constexpr char kPlaceSilent[] = "its place did not answer within 2 seconds";
+// How long the answer is waited for before the event loop runs meanwhile: a place that answers
+// in that time is not noticed.
+constexpr int kQuietWaitMs = 50;
+
+// What a start's look at a listed recovery's place found: whether it is there (ReachOf), and,
+// where the look claims it, what the claim took (RecoveryClaims::Take); and the words the look
+// said meanwhile (Debug), which the thread that waited says.
+struct s_Look {
+    s_Reach reach;
+    RecoveryClaims::s_Taken taken;
+    std::vector<std::string> said;
+};
+
+// A look shared by the thread that looks and the one that waits for it: the look's answer, and
+// a pipe the looking thread writes a byte to once it has answered. Whichever of the two first
+// changes the stage decides: answered, the waiting thread takes the answer; given up, the looking
+// thread lets go of what it took (the descriptor of a claim). Freed by the last of the two.
+struct s_SharedLook {
+    enum e_Stage { Looking, Answered, GivenUp };
+    s_SharedLook() {
+        if (::pipe2(answered, O_CLOEXEC | O_NONBLOCK) != 0) answered[0] = answered[1] = -1;
+    }
+    ~s_SharedLook() {
+        for (const int end : answered)
+            if (end >= 0) ::close(end);
+    }
+    s_SharedLook(const s_SharedLook&) = delete;
+    s_SharedLook& operator=(const s_SharedLook&) = delete;
+
+    std::atomic<int> stage{Looking};
+    // Whether the look has ended, answered or not: a look given up may end later.
+    std::atomic<bool> ended{false};
+    s_Look answer;
+    int answered[2] = {-1, -1};
+};
+
+// Runs look in a thread of its own, which owns what look captured and the shared look: the call
+// of a file system may never return (a FUSE server stopped, a hard NFS mount whose server is away,
+// in a sleep that only ends the process), and then the thread never ends; it writes no stream and
+// holds no lock of the program's. The ending signals are blocked in it: the kernel hands them to
+// a thread that can take them (the main thread, waiting in its event loop), never to one asleep in
+// a call. False when no thread could be started.
+bool StartLook(const std::shared_ptr<s_SharedLook>& shared, std::function<s_Look()> look) {
+    sigset_t ending;
+    sigset_t before;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    bool started = true;
+    try {
+        std::thread([shared, look = std::move(look)] {
+            std::vector<std::string> said;
+            CollectDebugWords(&said);
+            s_Look answer = look();
+            CollectDebugWords(nullptr);
+            answer.said = std::move(said);
+            shared->answer = std::move(answer);
+            int looking = s_SharedLook::Looking;
+            if (shared->stage.compare_exchange_strong(looking, s_SharedLook::Answered)) {
+                const char byte = 1;
+                if (shared->answered[1] >= 0) {
+                    [[maybe_unused]] const ssize_t n = ::write(shared->answered[1], &byte, 1);
+                }
+            } else if (shared->answer.taken.fd >= 0) {
+                ::close(shared->answer.taken.fd);
+            }
+            shared->ended = true;
+        }).detach();
+    } catch (const std::system_error&) {
+        started = false;
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return started;
+}
+
+// Waits for the shared look's answer up to kPlaceAnswers while the event loop runs (the window
+// paints, an ending signal is taken; the user's input waits until the look is done). The answer,
+// or nothing when the place did not answer in time (the look is given up), no thread could look,
+// or the program is ending (whatever was taken is let go).
+std::optional<s_Look> WaitForLook(const std::shared_ptr<s_SharedLook>& shared) {
+    // A place that answers at once (a local disk's) is waited for without the event loop, which
+    // would run what else is due meanwhile.
+    if (shared->answered[0] >= 0) {
+        pollfd answered{shared->answered[0], POLLIN, 0};
+        while (::poll(&answered, 1, kQuietWaitMs) < 0 && errno == EINTR) {}
+    }
+    if (shared->stage.load() == s_SharedLook::Looking) {
+        QEventLoop loop;
+        constexpr int kAnswered = 1;
+        constexpr int kSilent = 2;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(kSilent); });
+        // The pipe wakes the loop at once; the timer, where no pipe could be had.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &shared] {
+            if (shared->stage.load() != s_SharedLook::Looking) loop.exit(kAnswered);
+        });
+        std::unique_ptr<QSocketNotifier> notifier;
+        if (shared->answered[0] >= 0) {
+            notifier =
+                std::make_unique<QSocketNotifier>(shared->answered[0], QSocketNotifier::Read);
+            QObject::connect(notifier.get(), &QSocketNotifier::activated, &loop,
+                             [&loop] { loop.exit(kAnswered); });
+        }
+        deadline.start(kPlaceAnswers);
+        poll.start(notifier ? 100 : 10);
+        // Answered between the start of the thread and the watch of the pipe.
+        if (shared->stage.load() == s_SharedLook::Looking)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    int looking = s_SharedLook::Looking;
+    if (shared->stage.compare_exchange_strong(looking, s_SharedLook::GivenUp)) return std::nullopt;
+    s_Look answer = std::move(shared->answer);
+    if (platform::EndingBySignal()) {
+        if (answer.taken.fd >= 0) ::close(answer.taken.fd);
+        return std::nullopt;
+    }
+    for (const std::string& words : answer.said) Debug(words);
+    return answer;
+}
+
+// The looks of one start at the places of listed recoveries. A place that did not answer in time
+// is out of reach for the start; another recovery under the same mount is out of reach at once
+// while that look has not ended (the mount still does not answer).
+class PlaceLooks {
+public:
+    // Looks at the recovery's place (with claim, claims it there: RecoveryClaims::Take); nothing
+    // when it did not answer in time, or its mount did not a moment ago, or when the program is
+    // ending.
+    std::optional<s_Look> At(const s_Recovery& recovery, bool claim) {
+        if (const auto it = silentMounts_.find(recovery.mount);
+            !recovery.mount.empty() && it != silentMounts_.end() && !it->second->ended.load())
+            return std::nullopt;
+        const auto shared = std::make_shared<s_SharedLook>();
+        // The thread's own copy of the recovery.
+        const bool started = StartLook(shared, [recovery, claim] {
+            s_Look look;
+            look.reach = ReachOf(recovery);
+            if (look.reach.reach == e_Reach::There && claim) {
+                // A save of the document that the end cut short left its temporary file beside it.
+                if (!recovery.document.empty())
+                    platform::RemoveStaleTemporaryFiles(recovery.document);
+                look.taken = RecoveryClaims::Take(recovery);
+            }
+            return look;
+        });
+        if (!started) {
+            s_Look look;
+            look.reach = {e_Reach::NotReached, "no thread could be started to look at its place"};
+            return look;
+        }
+        std::optional<s_Look> look = WaitForLook(shared);
+        if (!look && !platform::EndingBySignal() && !recovery.mount.empty())
+            silentMounts_[recovery.mount] = shared;
+        return look;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<s_SharedLook>> silentMounts_;
+};
+
 // A start finishes the removal of a recovery that a newer one or a save replaced, while its file
 // is still the very one replaced; another file under its name stays, offered as any other.
 void FinishReplacement(const s_Recovery& recovery) {
@@ -348,8 +527,9 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
 }
 
 // First what only waits: a listing is a claim to check, and only a file of a recovery's name form
-// is offered or removed; a recovery that a newer one or a save replaced goes.
-void FinishWhatOnlyWaits(RecoveryState& state) {
+// is offered or removed; a recovery that a newer one or a save replaced goes, where its place
+// answers the look (else it stays listed as replaced, and a later start removes it).
+void FinishWhatOnlyWaits(RecoveryState& state, PlaceLooks& looks) {
     for (const s_Recovery& recovery : ListedRecoveries(state.unreadableSaid)) {
         if (recovery.file == state.accepted.file) continue;
         if (!recovery.file.is_absolute() || !IsRecoveryName(recovery.file.filename().string())) {
@@ -357,16 +537,22 @@ void FinishWhatOnlyWaits(RecoveryState& state) {
             Debug("A listing named " + recovery.file.string() +
                   ", which is not a recovery file; it was dropped, and the file left as it is.");
         } else if (!recovery.replaced.empty()) {
-            FinishReplacement(recovery);
+            if (looks.At(recovery, false)) {
+                FinishReplacement(recovery);
+            } else if (!platform::EndingBySignal()) {
+                Debug("The recovery file " + recovery.file.string() + ", replaced by " +
+                      recovery.replaced + ", could not be reached (" + kPlaceSilent +
+                      "); it stays listed as replaced, and a later start removes it.");
+            }
         }
+        if (platform::EndingBySignal()) return;
     }
 }
 
-// Whether a listed recovery of the document named name is there to be offered now. One that is
-// gone loses its listing, and one out of reach stays listed; each is said on stderr, where a user
-// looks, and in the debug file, naming the file.
-bool ThereToOffer(const s_Recovery& recovery, const std::string& name) {
-    const s_Reach reach = ReachOf(recovery);
+// Whether a listed recovery of the document named name is there to be offered now, as the look at
+// its place found (reach). One that is gone loses its listing, and one out of reach stays listed;
+// each is said on stderr, where a user looks, and in the debug file, naming the file.
+bool ThereToOffer(const s_Recovery& recovery, const std::string& name, const s_Reach& reach) {
     if (reach.reach == e_Reach::There) return true;
     std::string text = "The recovery of " + name + " in " + recovery.file.string();
     if (reach.reach == e_Reach::Gone) {
@@ -454,20 +640,27 @@ void TakeAsRecovered(MainFrame& frame, RecoveryState& state, const s_Recovery& r
 }
 
 // OfferRecoveryFile, with the frame's state.
+// Each listed recovery's place is looked at from a thread of its own, and waited for while the
+// event loop runs, up to kPlaceAnswers: a place that does not answer in that time (a share that
+// stopped answering) is out of reach for this start, and stays listed.
 bool Offer(MainFrame& frame, RecoveryState& state) {
     RemoveLeftoversOfCutWrites(state.unreadableSaid);
-    FinishWhatOnlyWaits(state);
+    PlaceLooks looks;
+    FinishWhatOnlyWaits(state, looks);
+    if (platform::EndingBySignal()) return false;
     for (s_Recovery recovery : ListedRecoveries(state.unreadableSaid)) {
         if (recovery.file == state.accepted.file) continue;  // opened in this run already
         if (!recovery.replaced.empty() || !IsRecoveryName(recovery.file.filename().string()) ||
             !recovery.file.is_absolute())
             continue;
+        if (state.claims.Holds(recovery.file)) continue;  // offered in this run already
         const std::string name =
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
-        if (!ThereToOffer(recovery, name)) continue;
-        // A save of the document that the end cut short left its temporary file beside it.
-        if (!recovery.document.empty()) platform::RemoveStaleTemporaryFiles(recovery.document);
-        if (!state.claims.Claim(recovery)) continue;  // another instance offers it
+        const std::optional<s_Look> look = looks.At(recovery, true);
+        if (platform::EndingBySignal()) return false;
+        const s_Reach reach = look ? look->reach : s_Reach{e_Reach::NotReached, kPlaceSilent};
+        if (!ThereToOffer(recovery, name, reach) || !look) continue;
+        if (!state.claims.Adopt(recovery, look->taken)) continue;  // another instance offers it
         const bool open = AskYesNo(&frame, "dravonet4", OfferText(recovery, name));
         // Ended while asking: the answer is not acted on, and the next start asks again.
         if (platform::EndingBySignal()) return false;

@@ -5,6 +5,7 @@
 //     WriteRecoveryFile(doc, "Ended by SIGTERM");   // at the ending
 //     ...
 //     OfferRecoveryFile(frame);                     // at the next start, once the frame is up
+//                                                   // and the command line's file is open
 
 #include <filesystem>
 #include <string>
@@ -54,7 +55,12 @@ void SayRecoveryLost(const char* cause);
 // recovery file, the echo listing of its read and its listing are removed once that problem is
 // saved; until then it stays listed. A signal that ends the program while a question is open leaves
 // the listing as it was. The temporary file that a save of a listed recovery's document left when
-// the program was ended during it is removed. True when one was opened.
+// the program was ended during it is removed. Each recovery's place (its file and folders, the
+// document's folder, the claim) is looked at from a thread of its own while the event loop runs
+// (the window paints, an ending signal ends the program; the user's input waits): a place that
+// does not answer within 2 seconds (a share that stopped answering) is out of reach for this
+// start, kept listed and said so, and another recovery under the same mount is then out of reach
+// at once. True when one was opened.
 bool OfferRecoveryFile(MainFrame& frame);
 
 }  // namespace app

@@ -392,7 +392,19 @@ const RecoveryStore* const g_recoveryStores[] = {&g_listingFolders, &g_settingsL
 
 }  // namespace
 
+namespace {
+
+thread_local std::vector<std::string>* collectedDebugWords = nullptr;
+
+}  // namespace
+
+void CollectDebugWords(std::vector<std::string>* words) { collectedDebugWords = words; }
+
 void Debug(const std::string& text) {
+    if (collectedDebugWords != nullptr) {
+        collectedDebugWords->push_back(text);
+        return;
+    }
     if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
         std::fprintf(debug, "%s\n", text.c_str());
         std::fflush(debug);
@@ -581,12 +593,16 @@ std::vector<s_Recovery> ListedRecoveries(std::set<fs::path>& unreadableSaid) {
         long number;
     };
     std::map<fs::path, std::size_t> groups;
+    std::map<fs::path, std::size_t> sizes;
+    for (const s_Recovery& recovery : list) ++sizes[recovery.document];
     std::vector<std::pair<s_Order, s_Recovery>> ordered;
     for (s_Recovery& recovery : list) {
         const std::size_t group = groups.emplace(recovery.document, groups.size()).first->second;
-        ordered.emplace_back(
-            s_Order{group, ModifiedAt(recovery.file), RecoveryNumber(recovery.file)},
-            std::move(recovery));
+        // The files are looked at only to order the recoveries of one document: a file on a share
+        // that stopped answering would hold the start (app/recovery_file.h).
+        const std::int64_t modified = sizes[recovery.document] > 1 ? ModifiedAt(recovery.file) : 0;
+        ordered.emplace_back(s_Order{group, modified, RecoveryNumber(recovery.file)},
+                             std::move(recovery));
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         if (a.first.group != b.first.group) return a.first.group < b.first.group;

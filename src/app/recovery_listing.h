@@ -79,8 +79,13 @@ public:
                         std::set<std::filesystem::path>& unreadableSaid) const = 0;
 };
 
-// Says the text in the debug file.
+// Says the text in the debug file; in a thread that collects its words (CollectDebugWords), keeps
+// it there instead.
 void Debug(const std::string& text);
+// For the calling thread: Debug keeps its words in words from now on (null: writes them again). A
+// thread that looks at a recovery's place for a start may outlive the stream of the debug file, and
+// must hold none of its locks: the thread that waits for it says its words.
+void CollectDebugWords(std::vector<std::string>* words);
 
 // A file's identity as a listing keeps it, "DEVICE INODE SIZE MODIFIED", then the digest of its
 // bytes in 16 hex digits when known; and back, where a text of the four numbers alone (an older

@@ -1,0 +1,234 @@
+// A start never waits on a share: a listed recovery whose place does not answer (a FUSE server
+// stopped, as a share whose server went away) is out of reach for that start, while the window
+// paints, the file named on the command line opens and an ending signal ends the program; a later
+// start, once the place answers again, offers it. On real bindfs mounts whose server is stopped
+// with SIGSTOP.
+
+#include "recovery_test_fixture.h"
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "support/test_support.h"
+
+#include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace recoverytest {
+namespace {
+
+// A bindfs mount whose server runs as a child of the test, so that it can be stopped (SIGSTOP:
+// every call on the mount then waits for an answer that does not come) and let go on again. Its
+// end, whatever the test did, lets the server go on, unmounts (lazily) and ends the server, before
+// the folders of the test are removed.
+class StoppableShare {
+public:
+    StoppableShare(const fs::path& below, const fs::path& mount) : mount_(mount) {
+        fs::create_directories(below);
+        fs::create_directories(mount);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execlp("bindfs", "bindfs", "-f", below.c_str(), mount.c_str(), nullptr);
+            ::_exit(127);
+        }
+        for (int waited = 0; pid_ > 0 && waited < 200 && !Mounted(); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~StoppableShare() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGCONT);
+        const std::string command = "fusermount3 -uz '" + mount_.string() +
+                                    "' 2>/dev/null || umount -l '" + mount_.string() +
+                                    "' 2>/dev/null";
+        [[maybe_unused]] const int unmounted = std::system(command.c_str());
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        for (int waited = 0; ::waitpid(pid_, &status, WNOHANG) == 0 && waited < 100; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (::kill(pid_, 0) == 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    StoppableShare(const StoppableShare&) = delete;
+    StoppableShare& operator=(const StoppableShare&) = delete;
+
+    bool Mounted() const {
+        std::ifstream table("/proc/self/mountinfo");
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream fields(line);
+            std::string id, parent, device, root, point;
+            fields >> id >> parent >> device >> root >> point;
+            if (point == mount_.string()) return true;
+        }
+        return false;
+    }
+    void Stop() const { ::kill(pid_, SIGSTOP); }
+    void GoOn() const { ::kill(pid_, SIGCONT); }
+
+private:
+    fs::path mount_;
+    pid_t pid_ = -1;
+};
+
+// The longest a start may take to open a local document and give up a place that does not
+// answer (2 s), under load.
+constexpr double kStartGivesUpWithin = 3.5;
+// The longest the test waits for a child of a start before it takes it for a hang.
+constexpr int kStartHangsAfterSeconds = 20;
+
+// The status of a child, killed and failing the test when it has not ended within
+// kStartHangsAfterSeconds.
+int StartChildStatus(pid_t pid) {
+    int status = 0;
+    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited >= kStartHangsAfterSeconds * 20) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the start did not end within " << kStartHangsAfterSeconds
+                          << " s (it waits on the stopped share)";
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return status;
+}
+
+// How often the sentence stands in text.
+int TimesIn(const std::string& text, const std::string& sentence) {
+    int times = 0;
+    for (std::size_t at = text.find(sentence); at != std::string::npos;
+         at = text.find(sentence, at + sentence.size()))
+        ++times;
+    return times;
+}
+
+// Two recoveries listed on a share whose server is then stopped: (a) a start with a local document
+// on its command line opens it and gives up the share's place within seconds, while its event loop
+// runs, says each recovery out of reach once and keeps both listed (the second, under the same
+// mount, without another wait); (b) SIGTERM while the start waits for the place ends the program at
+// once, its unsaved changes written to their recovery; (c) once the server goes on, a later start
+// offers both. Before, every start waited, with the window unpainted and no signal taken, for as
+// long as the share did not answer.
+TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatDoesNotAnswer) {
+    if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path mount = work.Path() / "share";
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    StoppableShare share(work.Path() / "below", mount);
+    if (!share.Mounted()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    const fs::path slope = mount / "slope.preinput-kliven";
+    const fs::path bank = mount / "bank.preinput-kliven";
+    fs::path slopeFile;
+    fs::path bankFile;
+    EndedIntoItsRecoveryBesideIt(frame, slope, slopeFile);
+    EndedIntoItsRecoveryBesideIt(frame, bank, bankFile);
+    const std::vector<fs::path> listed = {bankFile, slopeFile};
+    ASSERT_EQ(ListedRecoveryFiles(Data()), listed);
+    const fs::path local = WriteTwoStageExample(work.Path());
+    share.Stop();
+
+    const std::string silent = "its place did not answer within 2 seconds";
+    const std::string slopeWords = UnreachedText(slope, slopeFile, silent);
+    const std::string bankWords = UnreachedText(bank, bankFile, silent);
+    {
+        SCOPED_TRACE("(a) a start with a local document on its command line");
+        const fs::path log = work.Path() / "start.stderr";
+        const pid_t pid = StartEndInAChild(frame, log, [&frame, local] {
+            app::SetCommandLineFile(local);
+            int ticks = 0;
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+            tick.start(20);
+            const auto began = std::chrono::steady_clock::now();
+            app::OpenStartFiles(frame);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            std::fprintf(stderr, "test: %.2f s, %d ticks\n", seconds, ticks);
+            std::fflush(stderr);
+            // The event loop ran while the start waited (a tick each 20 ms of 2 s), and the
+            // document named opened.
+            if (frame.Doc().PathName() != local) ::_exit(10);
+            if (seconds > kStartGivesUpWithin) ::_exit(11);
+            if (ticks < 25) ::_exit(12);
+            ::_exit(0);
+        });
+        ASSERT_GT(pid, 0);
+        const int status = StartChildStatus(pid);
+        const std::string said = ProgramsWords(testsupport::ReadFile(log));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << said;
+        // Each said once, and nothing else.
+        EXPECT_EQ(TimesIn(said, "dravonet: " + slopeWords + "\n"), 1) << said;
+        EXPECT_EQ(TimesIn(said, "dravonet: " + bankWords + "\n"), 1) << said;
+        EXPECT_EQ(TimesIn(said, "dravonet: "), 2) << said;
+        const std::string debug = testsupport::ReadFile(Data() / "debug.out");
+        EXPECT_EQ(TimesIn(debug, slopeWords), 1);
+        EXPECT_EQ(TimesIn(debug, bankWords), 1);
+        EXPECT_EQ(ListedRecoveryFiles(Data()), listed);
+    }
+    {
+        SCOPED_TRACE("(b) SIGTERM while the start waits for the place");
+        const fs::path changed = work.Path() / "changed.preinput-kliven";
+        MakeChangedProblem(frame, changed);
+        const fs::path changedFile = work.Path() / "changed.recovery.preinput-kliven";
+        int ready[2] = {-1, -1};
+        ASSERT_EQ(::pipe(ready), 0);
+        const fs::path log = work.Path() / "ended.stderr";
+        const pid_t pid = StartEndInAChild(frame, log, [&frame, ready] {
+            app::SetCommandLineFile({});
+            const char byte = 1;
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], &byte, 1);
+            app::OpenStartFiles(frame);
+            ::_exit(20);  // the start gave up the place before the signal came
+        });
+        ::close(ready[1]);
+        ASSERT_GT(pid, 0);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        // Well inside the 2 s the start waits for the place.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        const auto sent = std::chrono::steady_clock::now();
+        ::kill(pid, SIGTERM);
+        const int status = StartChildStatus(pid);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_LT(seconds, kEndsAtOnce);
+        EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+                  EndedBySignalText(SIGTERM, changedFile));
+        EXPECT_TRUE(fs::is_regular_file(changedFile));
+        EXPECT_EQ(ListedRecoveryFiles(Data()),
+                  (std::vector<fs::path>{changedFile, bankFile, slopeFile}));
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+    }
+    {
+        SCOPED_TRACE("(c) once the share answers again, a later start offers them");
+        share.GoOn();
+        ExpectTheNextStartOffers(frame, started.fakes,
+                                 {{slope, slopeFile},
+                                  {bank, bankFile},
+                                  {work.Path() / "changed.preinput-kliven",
+                                   work.Path() / "changed.recovery.preinput-kliven"}});
+    }
+}
+
+}  // namespace
+}  // namespace recoverytest
