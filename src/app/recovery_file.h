@@ -39,6 +39,11 @@ std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason,
                                         bool* listed = nullptr);
 
+// Whether the ending waits now for a thread that writes the recovery file to one of its places,
+// which it leaves to itself after some seconds (a share that does not answer) for the next place:
+// its own thread is idle meanwhile. Only atomics.
+bool WaitingForARecoveryPlace();
+
 // Whether the calling thread is writing a recovery file now (WriteRecoveryFile is under way in
 // it). Only a system call and atomics: usable in a signal handler.
 bool WritingRecoveryInThisThread();
