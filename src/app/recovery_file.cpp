@@ -242,7 +242,7 @@ long long NowMilliseconds() {
 struct s_PlaceWrite {
     std::shared_ptr<const std::string> text;
     fs::path place;
-    fs::path document;
+    fs::path modeOf;
     std::optional<FileIdentity> held;
     fs::path mark;
     bool privateFolder = false;
@@ -290,10 +290,9 @@ void* WritePlace(void* argument) {
             };
             // The problem opened from a recovery file goes back over it while this run still
             // holds it; any other name is taken only where it is free, so that nothing another
-            // instance wrote, at the same moment or before, is written over. A copy of the
-            // document: no more readable than it.
+            // instance wrote, at the same moment or before, is written over.
             ok = WriteRecoveryText(*write->text, write->place, newName, write->written,
-                                   write->document, write->held, notePlacing, progress);
+                                   write->modeOf, write->held, notePlacing, progress);
             if (!ok) write->failure = LastWriteFailureReason();
         }
     } catch (...) {
@@ -399,7 +398,10 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
         auto* write = new s_PlaceWrite;
         write->text = text;
         write->place = place;
-        write->document = document;
+        // A copy of the document, no more readable than it; once a place did not answer, the
+        // document (on that share, most likely) is not asked again: the file is as private as
+        // the mark.
+        write->modeOf = leftBehind ? mark : document;
         write->held = place == wanted ? held : std::nullopt;
         write->mark = mark;
         write->privateFolder =

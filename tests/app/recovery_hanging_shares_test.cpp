@@ -151,7 +151,9 @@ TEST_F(RecoveryTest, AShareThatStopsAnsweringDoesNotHoldTheEnding) {
 // bandwidth limited) had its ending cut at 30 s, with nothing kept anywhere (the build before kept
 // it whole at 68 s, past a logout's grace). The ending waits some seconds for that place, a
 // little longer while its bytes go on, then writes the recovery whole to the data folder, lists
-// it and ends; nothing whole is removed.
+// it and ends; nothing whole is removed. The system still holds the process's end until the share
+// answers the close of the file it was given (a request its server took is waited out), which the
+// unmount here cuts short, as a logout's kill does not need to: what is kept is on the disk.
 TEST_F(RecoveryTest, AShareThatTakesTheBytesSlowlyDoesNotHoldTheEnding) {
     if (!RcloneMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
     const fs::path mount = work.Path() / "slow";
@@ -159,26 +161,32 @@ TEST_F(RecoveryTest, AShareThatTakesTheBytesSlowlyDoesNotHoldTheEnding) {
     fs::create_directories(below);
     ServedShare share(mount, {"rclone", "mount", below.string(), mount.string(), "--cache-dir",
                               (work.Path() / "rclone-cache").string(), "--vfs-cache-mode", "off",
-                              "--bwlimit", "4k"});
+                              "--bwlimit", "15k"});
     if (!share.Mount()) GTEST_SKIP() << "rclone could not mount a folder here";
     StartedProgram started;
     app::MainFrame& frame = started.frame;
     const fs::path document = mount / "large.preinput-kliven";
     MakeChangedProblem(frame, document);
-    // Some 200 kB: 50 s at the share's 4 kB/s.
-    for (int i = 0; i < 5000; ++i) GetConstructionLineList().NewLine()->AddPoint(1.5 * i, 2.5 * i);
+    // Some 600 kB: 40 s at the share's 15 kB/s.
+    for (int i = 0; i < 20000; ++i) GetConstructionLineList().NewLine()->AddPoint(1.5 * i, 2.5 * i);
     const std::string saved = app::SavedDocumentText();
-    ASSERT_GT(saved.size(), std::size_t{160000});
+    ASSERT_GT(saved.size(), std::size_t{500000});
     const fs::path log = work.Path() / "slow.stderr";
+    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
+    const std::string said =
+        "dravonet: Ended by SIGTERM.\n" + NoAnswerText(mount) + WrittenText(file);
     const auto start = std::chrono::steady_clock::now();
-    const int status = EndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
+    const pid_t child = StartEndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
+    ASSERT_GT(child, 0);
+    // Said once the recovery is kept; the child is left to end meanwhile.
+    while (SecondsSince(start) < 20.0 && ProgramsWords(testsupport::ReadFile(log)) != said)
+        ::usleep(100000);
     const double seconds = SecondsSince(start);
     share.Unmount();
+    const int status = ChildStatus(child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_LT(seconds, 20.0);
-    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
-    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
-              "dravonet: Ended by SIGTERM.\n" + NoAnswerText(mount) + WrittenText(file));
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)), said);
     EXPECT_EQ(testsupport::ReadFile(file), saved);
     EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
     ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
