@@ -349,8 +349,10 @@ void KeepSettings() {
 
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
 // and the one open before was saved or given up when the open began. With keepSettings, the
-// settings are kept after it (KeepSettings).
-void WriteRecovery(const char* reason, bool keepSettings = false) {
+// settings are kept after it (KeepSettings). A signal ending writes each place of the recovery
+// from a thread of its own, so that a share that does not answer cannot hold it; the ending of a
+// fault writes them in its own thread: the failed code may hold what a new thread needs.
+void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnding = false) {
     if (ReadUnderWay()) {
         SayLead(reason);
         Say("a file was being opened; no recovery file is written.\n");
@@ -375,7 +377,9 @@ void WriteRecovery(const char* reason, bool keepSettings = false) {
     pthread_sigmask(SIG_BLOCK, &ending, &before);
     try {
         bool listed = false;
+        WritePlacesFromThreads(signalEnding);
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason, &listed);
+        WritePlacesFromThreads(true);
         // Nothing to keep, no place took it, or none would list it (WriteRecoveryFile said so).
         if (!written.empty() && listed) {
             SayLead(reason);
@@ -666,7 +670,7 @@ void EndBySignalInThisThread(int signal, const char* reason) {
     if (platform::TakeEndingWriting(false)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
             "seconds; the thread that handles the signals writes it.\n");
-        WriteRecovery(reason);
+        WriteRecovery(reason, false, true);
     }
     EndNow();
 }
@@ -680,7 +684,7 @@ void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess) {
     }
     // The program's close, which a signal ending stands in for, keeps the settings too; in a
     // program that goes on (a test's), its close still comes.
-    WriteRecovery(reason, endTheProcess);
+    WriteRecovery(reason, endTheProcess, true);
     if (!endTheProcess) {
         StopUsingEndingMemoryInThisThread();
         return;

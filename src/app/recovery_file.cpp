@@ -49,6 +49,10 @@ char lossLead[4096];
 std::atomic<int> debugDescriptor{-1};
 // Whether the ending waits for a thread that writes a place: its own thread is then idle.
 std::atomic<bool> waitingForAPlace{false};
+// Whether the places are written from threads of their own (not in a fault's ending), and the
+// threads that write them now, which write the recovery file as its writer does.
+std::atomic<bool> placeThreads{true};
+std::atomic<pid_t> placeWriters[8] = {};
 
 }  // namespace
 
@@ -114,7 +118,12 @@ public:
         debugDescriptor = Cpp_FileIO::DebugFileDescriptor();
         recoveryWriter = static_cast<pid_t>(::gettid());
     }
-    ~s_WritingHere() { recoveryWriter = 0; }
+    // A place's thread left behind writes no recovery of this ending's any more: a fault there
+    // is another end's.
+    ~s_WritingHere() {
+        recoveryWriter = 0;
+        for (auto& writer : placeWriters) writer = 0;
+    }
     s_WritingHere(const s_WritingHere&) = delete;
     s_WritingHere& operator=(const s_WritingHere&) = delete;
 };
@@ -258,13 +267,7 @@ struct s_PlaceWrite {
     std::string failure;
 };
 
-void* WritePlace(void* argument) {
-    auto* write = static_cast<s_PlaceWrite*>(argument);
-    // Signals go to the program's other threads: here one would cut a system call short.
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);
-    if (write->endingMemory) UseEndingMemoryInThisThread(nullptr, 0);
+void WriteThePlace(s_PlaceWrite* write) {
     bool ok = false;
     try {
         const fs::path folder = write->place.parent_path();
@@ -299,6 +302,30 @@ void* WritePlace(void* argument) {
         ok = false;
     }
     write->state.store(ok ? 1 : 2);
+}
+
+// The thread of a place's write.
+void* WritePlace(void* argument) {
+    auto* write = static_cast<s_PlaceWrite*>(argument);
+    // Signals go to the program's other threads: here one would cut a system call short. A
+    // fault of this thread's own (abort() included) ends it as in the ending's thread.
+    sigset_t all;
+    sigfillset(&all);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS})
+        sigdelset(&all, fault);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    if (write->endingMemory) UseEndingMemoryInThisThread(nullptr, 0);
+    // A fault here ends the writing of the recovery file as one in the ending's thread does.
+    const auto self = static_cast<pid_t>(::gettid());
+    for (auto& writer : placeWriters) {
+        pid_t none = 0;
+        if (writer.compare_exchange_strong(none, self)) break;
+    }
+    WriteThePlace(write);
+    for (auto& writer : placeWriters) {
+        pid_t mine = self;
+        writer.compare_exchange_strong(mine, 0);
+    }
     return nullptr;
 }
 
@@ -306,6 +333,12 @@ void* WritePlace(void* argument) {
 // its bytes go on (kPlaceProgressMilliseconds at the most). False when it did not end in time:
 // the thread is left to itself, and write with it.
 bool WaitForThePlace(s_PlaceWrite* write) {
+    // In the ending of a fault, the code that failed may hold what a new thread needs (the
+    // allocator's arenas, the cache of thread stacks): the place is written here.
+    if (!placeThreads.load()) {
+        WriteThePlace(write);
+        return true;
+    }
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
@@ -313,7 +346,7 @@ bool WaitForThePlace(s_PlaceWrite* write) {
     const bool started = pthread_create(&thread, &attributes, WritePlace, write) == 0;
     pthread_attr_destroy(&attributes);
     if (!started) {
-        WritePlace(write);
+        WriteThePlace(write);
         return true;
     }
     waitingForAPlace = true;
@@ -634,9 +667,14 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
 bool WaitingForARecoveryPlace() { return waitingForAPlace.load(); }
 
 bool WritingRecoveryInThisThread() {
-    const pid_t writer = recoveryWriter.load();
-    return writer != 0 && writer == static_cast<pid_t>(::gettid());
+    const auto self = static_cast<pid_t>(::gettid());
+    if (recoveryWriter.load() == self) return true;
+    for (const auto& writer : placeWriters)
+        if (writer.load() == self) return true;
+    return false;
 }
+
+void WritePlacesFromThreads(bool threads) { placeThreads = threads; }
 
 void SayRecoveryLost(const char* cause) {
     if (!WritingRecoveryInThisThread()) return;

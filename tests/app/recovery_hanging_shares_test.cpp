@@ -113,6 +113,15 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The seconds from start until the child's stderr said all of said (it goes on ending
+// meanwhile), or until limit has passed.
+double SaidWithin(const fs::path& log, const std::string& said,
+                  std::chrono::steady_clock::time_point start, double limit) {
+    while (SecondsSince(start) < limit && ProgramsWords(testsupport::ReadFile(log)) != said)
+        ::usleep(100000);
+    return SecondsSince(start);
+}
+
 // Regression: a document on a share whose server stopped answering (bindfs stopped, as a dropped
 // connection or a hard NFS mount behaves) held the ending in its write beside the document: the
 // program ended at 45 s with nothing kept anywhere and no word of the loss (an alarm delivered to
@@ -132,16 +141,21 @@ TEST_F(RecoveryTest, AShareThatStopsAnsweringDoesNotHoldTheEnding) {
     MakeChangedProblem(frame, document);
     const std::string saved = app::SavedDocumentText();
     const fs::path log = work.Path() / "stopped.stderr";
+    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
+    const std::string said =
+        "dravonet: Ended by SIGTERM.\n" + NoAnswerText(mount) + WrittenText(file);
     share.Stop();
     const auto start = std::chrono::steady_clock::now();
-    const int status = EndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
-    const double seconds = SecondsSince(start);
+    const pid_t child = StartEndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
+    ASSERT_GT(child, 0);
+    const double seconds = SaidWithin(log, said, start, 15.0);
+    // A request that the server took before it stopped holds the end of the process until it
+    // is answered or the mount is gone (the ending has kept what it keeps by then).
     share.Unmount();
+    const int status = ChildStatus(child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_LT(seconds, 15.0);
-    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
-    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
-              "dravonet: Ended by SIGTERM.\n" + NoAnswerText(mount) + WrittenText(file));
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)), said);
     EXPECT_EQ(testsupport::ReadFile(file), saved);
     EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
     ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
@@ -178,10 +192,9 @@ TEST_F(RecoveryTest, AShareThatTakesTheBytesSlowlyDoesNotHoldTheEnding) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = StartEndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
     ASSERT_GT(child, 0);
-    // Said once the recovery is kept; the child is left to end meanwhile.
-    while (SecondsSince(start) < 20.0 && ProgramsWords(testsupport::ReadFile(log)) != said)
-        ::usleep(100000);
-    const double seconds = SecondsSince(start);
+    const double seconds = SaidWithin(log, said, start, 20.0);
+    // The close of the file the share was given holds the end of the process until the share
+    // has taken all it accepted, or the mount is gone.
     share.Unmount();
     const int status = ChildStatus(child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
