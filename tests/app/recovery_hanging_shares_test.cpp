@@ -126,8 +126,8 @@ double SaidWithin(const fs::path& log, const std::string& said,
 // connection or a hard NFS mount behaves) held the ending in its write beside the document: the
 // program ended at 45 s with nothing kept anywhere and no word of the loss (an alarm delivered to
 // a writer that waits killably in the kernel never runs). The ending waits some seconds for that
-// place, then writes the recovery to the data folder, on a local disk, lists it there and ends
-// within seconds; the next start offers it once the share answers again.
+// place, then writes the recovery to the data folder, on a local disk, lists it there and says so
+// within seconds; the next start offers it.
 TEST_F(RecoveryTest, AShareThatStopsAnsweringDoesNotHoldTheEnding) {
     if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
     const fs::path mount = work.Path() / "share";
