@@ -626,8 +626,9 @@ TEST(SafeOutputFile, EveryLinkOnTheWayOfANameMadeAfterTheDocumentIsTheUsers) {
         {"another user's folder link, named relatively", "shared/notes.txt", other, user, "shared"},
         {"another user's folder link, named absolutely", "/shared/notes.txt", other, user,
          "shared"},
+        // Named where it lies, the user's folder link followed.
         {"another user's folder link in the user's", "shared/inner/notes.txt", user, other,
-         "shared/inner"},
+         "real/inner"},
         {"the user's folder links", "shared/inner/notes.txt", user, user, ""},
     };
     for (const auto& c : cases) {
