@@ -16,10 +16,10 @@ namespace platform {
 namespace {
 
 // As many links as the system follows on one way.
-constexpr int kMostLinks = 40;
+constexpr int kMostLinksOnAWay = 40;
 
 // The names of a path in their order, "." and empty ones left out ("/" leads none).
-std::deque<std::string> NamesOf(const std::string& path) {
+std::deque<std::string> NamesOnAWay(const std::string& path) {
     std::deque<std::string> names;
     std::size_t from = 0;
     while (from <= path.size()) {
@@ -32,10 +32,10 @@ std::deque<std::string> NamesOf(const std::string& path) {
     return names;
 }
 
-int OpenFolder(const char* path) { return ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC); }
+int OpenFolderToWalk(const char* path) { return ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC); }
 
 // The descriptor held moved to another folder's.
-void Replace(int& held, int by) {
+void MoveToFolder(int& held, int by) {
     if (held >= 0) ::close(held);
     held = by;
 }
@@ -46,8 +46,8 @@ LinkWalk::LinkWalk(const fs::path& name, e_LinksFollowed followed) { Walk(name, 
 
 void LinkWalk::Walk(const fs::path& name, e_LinksFollowed followed) {
     const fs::path start = name.has_parent_path() ? name.parent_path() : fs::path(".");
-    int folder = OpenFolder(start.c_str());
-    std::deque<std::string> rest = NamesOf(name.filename().string());
+    int folder = OpenFolderToWalk(start.c_str());
+    std::deque<std::string> rest = NamesOnAWay(name.filename().string());
     fs::path at = start;
     const auto stop = [&](int error, const std::string& here) {
         error_ = error;
@@ -74,7 +74,7 @@ void LinkWalk::Walk(const fs::path& name, e_LinksFollowed followed) {
         if (here == "..") {
             const int up = ::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (up < 0) return stop(errno, here);
-            Replace(folder, up);
+            MoveToFolder(folder, up);
             at /= here;
             continue;
         }
@@ -103,16 +103,16 @@ void LinkWalk::Walk(const fs::path& name, e_LinksFollowed followed) {
             const int error = errno;
             ::close(opened);
             if (length < 0) return stop(error, here);
-            if (++links > kMostLinks) return stop(ELOOP, here);
+            if (++links > kMostLinksOnAWay) return stop(ELOOP, here);
             const std::string to(target, static_cast<std::size_t>(length));
-            std::deque<std::string> names = NamesOf(to);
+            std::deque<std::string> names = NamesOnAWay(to);
             // A target that ends in a folder ("..", "/") names no file to write.
             if (rest.empty() && (names.empty() || names.back() == "..")) return stop(EISDIR, here);
             rest.insert(rest.begin(), names.begin(), names.end());
             if (!to.empty() && to.front() == '/') {
-                const int root = OpenFolder("/");
+                const int root = OpenFolderToWalk("/");
                 if (root < 0) return stop(errno, here);
-                Replace(folder, root);
+                MoveToFolder(folder, root);
                 at = "/";
             }
             continue;
@@ -125,7 +125,7 @@ void LinkWalk::Walk(const fs::path& name, e_LinksFollowed followed) {
             ::close(opened);
             return stop(ENOTDIR, here);
         }
-        Replace(folder, opened);
+        MoveToFolder(folder, opened);
         at /= here;
     }
 }
