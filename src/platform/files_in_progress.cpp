@@ -264,7 +264,7 @@ int RemoveStaleTemporaryFilesIn(const fs::path& folder,
     return removed;
 }
 
-fs::path FinalTarget(fs::path path, std::string& reason) {
+fs::path FinalTarget(const fs::path& path, std::string& reason) {
     const LinkWalk walk(path, e_LinksFollowed::Anyones);
     if (walk.Error() != ELOOP) return walk.Path();
     reason = std::strerror(ELOOP);
