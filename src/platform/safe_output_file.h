@@ -41,7 +41,10 @@
 // such a name, to a file of the user's; writing through it would empty or replace that file. Open
 // refuses such a name ("it is a symbolic link that another user made"), leaves the link and the
 // file it names as they are, and RefusedLink() names the link, so that the caller writes to the
-// file's next place and says why.
+// file's next place and says why. Every link on the way is looked at (a folder link inside a
+// link's target too), by one walk through descriptors (platform/link_walk.h), and the temporary
+// file is made and put in place through the folder that walk ended in: a link put on the way
+// after the walk is never followed.
 
 #include "platform/file_identity.h"
 
