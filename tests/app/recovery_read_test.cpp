@@ -376,6 +376,37 @@ TEST_F(RecoveryTest, ARecoverySavedWhileItCannotBeReadWholeIsRemovedByALaterStar
     }
 }
 
+// Regression: a recovery whose claim found it shown as 0 bytes (a network client's cache made
+// afresh), and that read with its bytes once Yes was answered, was held as an empty file: once its
+// problem was saved, the recovery was taken for another program's file and stayed listed, and the
+// next start offered the changes just saved. The claim takes such a file as it was noted as
+// written: the save removes it, and nothing is offered again.
+TEST_F(RecoveryTest, ARecoveryClaimedWhileShownEmptyGoesOnceItsProblemIsSaved) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const s_Case ended = EndedIntoItsRecovery(frame, "claimed-empty");
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.ShowEmpty(ended.file);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        fakes.messageBoxes.onShow = [&calls](const platform::MessageBoxRequest&) {
+            calls.ShowEmpty({});
+        };
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        fakes.messageBoxes.onShow = nullptr;
+    }
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{Question(ended.document, ended.file)});
+    EXPECT_EQ(app::SavedDocumentText(), ended.saved);
+    ASSERT_TRUE(frame.FileSave());
+    EXPECT_FALSE(fs::exists(ended.file));
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+}
+
 // Regression: a recovery noted as replaced by a save, that a start found shown as 0 bytes (a
 // network client's cache made afresh: rclone's full cache mounted again within its write-back),
 // was taken for a file another program had written since: it was offered as "written by another
