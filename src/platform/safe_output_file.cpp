@@ -345,12 +345,23 @@ bool IsHeldFile(const std::optional<FileIdentity>& file, const FileIdentity& hel
 
 }  // namespace
 
-bool Cpp_SafeOutputFile::Commit() { return Finish(nullptr, nullptr); }
+// The folder a walk ended in is let go once the file is in place, or not.
+bool Cpp_SafeOutputFile::Commit() {
+    const bool committed = Finish(nullptr, nullptr);
+    LetGoOfFolder();
+    return committed;
+}
 
-bool Cpp_SafeOutputFile::CommitAsNew(const NewName& newName) { return Finish(&newName, nullptr); }
+bool Cpp_SafeOutputFile::CommitAsNew(const NewName& newName) {
+    const bool committed = Finish(&newName, nullptr);
+    LetGoOfFolder();
+    return committed;
+}
 
 bool Cpp_SafeOutputFile::CommitOver(const FileIdentity& held, const NewName& newName) {
-    return Finish(&newName, &held);
+    const bool committed = Finish(&newName, &held);
+    LetGoOfFolder();
+    return committed;
 }
 
 bool Cpp_SafeOutputFile::RefusedAtTheEnding() {
@@ -500,14 +511,9 @@ bool Cpp_SafeOutputFile::Finish(const NewName* newName, const FileIdentity* held
     platform::FreeFileInProgress(slot_);
     slot_ = -1;
     temp_.clear();
-    if (!ok) {
-        LetGoOfFolder();
-        return false;
-    }
+    if (!ok) return false;
     committed_ = taken;
-    const bool synced = !durable_ || SyncFolder();
-    LetGoOfFolder();
-    return synced;
+    return !durable_ || SyncFolder();
 }
 
 void Cpp_SafeOutputFile::Discard() {
