@@ -535,9 +535,9 @@ void Cpp_SafeOutputFile::Discard() {
         if (made) ::unlink(temp_.c_str());
         temp_.clear();
     }
+    LetGoOfFolder();
     if (made) platform::FreeFileInProgress(slot_);
     slot_ = -1;
-    LetGoOfFolder();
 }
 
 namespace platform {
