@@ -457,27 +457,8 @@ std::optional<std::vector<std::string>> ReadRegularLines(const fs::path& file, s
                       : "it is not a regular file";
         return std::nullopt;
     }
-    std::string text;
-    char buffer[4096];
-    for (int interrupted = 0;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        interrupted = 0;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
+    std::optional<std::vector<std::string>> lines = platform::ReadLinesAndClose(fd);
+    if (!lines) why = std::strerror(errno);
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/mounts.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -29,27 +31,7 @@ constexpr unsigned long long kFuseKind = 0x65735546;
 std::optional<std::vector<std::string>> MountInfoLines() {
     const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    for (int interrupted = 0;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        interrupted = 0;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return ReadLinesAndClose(fd);
 }
 
 // The number a whole word writes in decimal; nothing for any other word, or one out of range.

@@ -9,8 +9,12 @@
 
 #include "platform/file_identity.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,6 +74,35 @@ inline int OpenRegularFileDescriptor(const std::filesystem::path& path, std::str
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+// The lines of what the descriptor reads to its end, with read(2) alone (the ending reads so, and
+// opens no stream of the C library): a last line without its line end too. The descriptor is
+// closed. Nothing when a read is refused, errno then saying why.
+inline std::optional<std::vector<std::string>> ReadLinesAndClose(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (int interrupted = 0;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        interrupted = 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace platform
