@@ -289,29 +289,42 @@ fs::path DocumentByName(const fs::path& folder, const std::string& name,
     return folder / (stem + kDocumentExtension);
 }
 
-// What a start's look at a folder did with the temporary recovery files that writes of processes
-// that have ended left there: each whole one it put in place (its file system noted), to be
-// listed by the thread that waited (the listings and the settings are that thread's alone). Given
-// up: the thread that waited no longer does, and the look changes nothing more.
+// What a start's looks at a folder found of the temporary recovery files that writes of processes
+// that have ended left there: those that end with the closing line of a whole problem (whole:
+// as the thread that waited read them, IsWholeProblem, whose reader is that thread's alone), and
+// then each whole one put in place (its file system noted), to be listed by the thread that waited
+// (the listings and the settings are that thread's alone too). Given up: the thread that waited no
+// longer does, and the look changes nothing more.
+struct s_Ending {
+    fs::path file;
+    fs::path place;
+    FileIdentity found;
+    std::string bytes;
+    bool whole = false;
+    bool marked = false;
+    fs::path document;
+    FileIdentity documentState;
+};
 struct s_PutInPlace {
     fs::path temporary;
     s_Recovery recovery;
     bool marked = false;
 };
 struct s_FolderLook {
+    std::vector<s_Ending> endings;
     std::vector<s_PutInPlace> placed;
     std::atomic<bool> givenUp{false};
 };
 
 // The temporary recovery files in folder that writes of processes that have ended left (but those
-// of the writers still waited for, whose marks stay for a later start): one that holds a whole
-// problem is put in place under its recovery name, to be listed (found->placed), so that the start
-// offers it (unless its write listed a file of its own, which the start offers instead); one cut
-// short goes. The debug file says what was done. Only file work, in the folder: run where a share
-// that does not answer cannot hold the start (LookInTime).
-void ClearLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWrite>& writes,
-                              const std::vector<fs::path>& ownFolders,
-                              const std::vector<std::string>& waitedFor, s_FolderLook& found) {
+// of the writers still waited for, whose marks stay for a later start): one that its write does
+// not need (it listed a file of its own) or that does not end with the closing line of a whole
+// problem goes; the others are kept in found, to be told whole or cut short (IsWholeProblem) by the
+// thread that waits. The debug file says what was left as it is. Only file work, in the folder: run
+// where a share that does not answer cannot hold the start (LookInTime).
+void FindLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWrite>& writes,
+                             const std::vector<fs::path>& ownFolders,
+                             const std::vector<std::string>& waitedFor, s_FolderLook& found) {
     platform::ForEachStaleTemporaryFileIn(
         folder, IsRecoveryName, [&](const platform::s_LeftBehind& left) {
             if (found.givenUp.load()) return;
@@ -330,43 +343,68 @@ void ClearLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedW
                 fs::remove(left.file, ec);
                 return;
             }
-            const std::optional<std::string> bytes = WholeBytesOf(left.file);
+            std::optional<std::string> bytes = WholeBytesOf(left.file);
             if (!bytes) {
                 Debug("The temporary recovery file " + left.file.string() +
                       ", left by a write whose run ended, could not be read; it is left as it is.");
                 return;
             }
             if (found.givenUp.load()) return;
-            if (!IsWholeProblem(*bytes)) {
+            if (!EndsWithClosingLine(*bytes)) {
                 fs::remove(left.file, ec);
                 return;
             }
-            s_PutInPlace put;
-            put.temporary = left.file;
-            put.marked = marked;
-            s_Recovery& recovery = put.recovery;
-            recovery.document =
+            s_Ending& ending = found.endings.emplace_back();
+            ending.file = left.file;
+            ending.place = place;
+            ending.found = IdentityOfName(left.file, e_Links::Name);
+            ending.bytes = std::move(*bytes);
+            ending.marked = marked;
+            ending.document =
                 marked ? write->document : DocumentByName(folder, left.name, ownFolders);
-            if (marked) recovery.documentState = write->documentState;
-            recovery.file = PutInPlace(left.file, place);
-            if (recovery.file.empty()) {
-                Debug("The temporary recovery file " + left.file.string() +
-                      " holds a whole problem, left by a write whose run ended before it put it in "
-                      "place, but no name beside it would take it; it is left as it is.");
-                return;
-            }
-            if (struct stat st{}; ::lstat(recovery.file.c_str(), &st) == 0) {
-                recovery.fileState = IdentityOfStat(st);
-                Cpp_Digest digest;
-                digest.Add(bytes->data(), bytes->size());
-                recovery.fileState.bytes = digest.Value();
-            }
-            NoteFileSystem(recovery);
-            found.placed.push_back(std::move(put));
+            if (marked) ending.documentState = write->documentState;
         });
 }
 
-// Lists what a look at a folder put in place (ClearLeftoversAtTheStart), and says so.
+// The temporary files found (FindLeftoversAtTheStart), told whole or cut short since: one that
+// holds a whole problem is put in place under its recovery name, to be listed (found.placed), so
+// that the start offers it; one cut short goes. One that is no longer the file found is left as it
+// is. Only file work, as FindLeftoversAtTheStart.
+void PlaceLeftoversAtTheStart(s_FolderLook& found) {
+    for (const s_Ending& ending : found.endings) {
+        if (found.givenUp.load()) return;
+        if (!ending.found.known || IdentityOfName(ending.file, e_Links::Name) != ending.found)
+            continue;
+        std::error_code ec;
+        if (!ending.whole) {
+            fs::remove(ending.file, ec);
+            continue;
+        }
+        s_PutInPlace put;
+        put.temporary = ending.file;
+        put.marked = ending.marked;
+        s_Recovery& recovery = put.recovery;
+        recovery.document = ending.document;
+        recovery.documentState = ending.documentState;
+        recovery.file = PutInPlace(ending.file, ending.place);
+        if (recovery.file.empty()) {
+            Debug("The temporary recovery file " + ending.file.string() +
+                  " holds a whole problem, left by a write whose run ended before it put it in "
+                  "place, but no name beside it would take it; it is left as it is.");
+            continue;
+        }
+        if (struct stat st{}; ::lstat(recovery.file.c_str(), &st) == 0) {
+            recovery.fileState = IdentityOfStat(st);
+            Cpp_Digest digest;
+            digest.Add(ending.bytes.data(), ending.bytes.size());
+            recovery.fileState.bytes = digest.Value();
+        }
+        NoteFileSystem(recovery);
+        found.placed.push_back(std::move(put));
+    }
+}
+
+// Lists what a look at a folder put in place (PlaceLeftoversAtTheStart), and says so.
 void ListPutInPlace(const std::vector<s_PutInPlace>& placed) {
     for (const s_PutInPlace& put : placed) {
         std::string tried;
@@ -596,9 +634,14 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             std::find(silentFolders.begin(), silentFolders.end(), folder) != silentFolders.end())
             continue;
         const auto found = std::make_shared<s_FolderLook>();
-        if (LookInTime([found, folder, writes, ownFolders, waitedFor] {
-                ClearLeftoversAtTheStart(folder, writes, ownFolders, waitedFor, *found);
-            })) {
+        bool answered = LookInTime([found, folder, writes, ownFolders, waitedFor] {
+            FindLeftoversAtTheStart(folder, writes, ownFolders, waitedFor, *found);
+        });
+        if (answered && !found->endings.empty()) {
+            for (s_Ending& ending : found->endings) ending.whole = IsWholeProblem(ending.bytes);
+            answered = LookInTime([found] { PlaceLeftoversAtTheStart(*found); });
+        }
+        if (answered) {
             ListPutInPlace(found->placed);
             continue;
         }
