@@ -300,6 +300,9 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatAMarkOrTwoRecoveriesOfADocument
             debugWords = UnreachedText(document, second, silent) + "\n" +
                          UnreachedText(document, first, silent) + "\n";
             offered = {{document, first}, {document, second}};
+            // The kernel keeps what a FUSE server answered of a file for a second, and would
+            // answer a look at the files itself.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             frame.Doc().SetModifiedFlag(false);
             ASSERT_TRUE(frame.FileNew());
         }
