@@ -30,6 +30,7 @@
 #include "model/reader.h"
 #include "model/writer.h"
 #include "platform/ending_state.h"
+#include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
 #include "platform/safe_output_file.h"
 #include "platform/services.h"
@@ -292,6 +293,52 @@ bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path
     write.beforePlacing = beforePlacing;
     write.digestBytes = true;
     const bool ok = WriteProblemApart(e_WrittenFor::Recovery, &write, nullptr);
+    if (ok) written = write.written;
+    return ok;
+}
+
+namespace {
+
+// The bytes a lent stream writes into memory, kept while memory lasts.
+struct s_HeldBytes {
+    std::string text;
+    bool failed = false;
+    static void Take(void* context, const char* data, std::size_t size) {
+        auto* held = static_cast<s_HeldBytes*>(context);
+        try {
+            if (!held->failed) held->text.append(data, size);
+        } catch (...) {
+            held->failed = true;
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> RecoveryProblemText() {
+    s_HeldBytes held;
+    const int lent = platform::LendStream(-1, s_HeldBytes::Take, &held);
+    if (lent < 0) return std::nullopt;
+    std::FILE* const file = platform::LentStream(lent);
+    const bool ok = WriteViewsAndGrid(file) &&
+                    WriteProblemApart(e_WrittenFor::Recovery, nullptr, file) &&
+                    platform::FlushLentStream(lent) == 0;
+    platform::GiveBackStream(lent);
+    if (!ok || held.failed) return std::nullopt;
+    return std::move(held.text);
+}
+
+bool WriteRecoveryText(const std::string& text, const fs::path& path,
+                       const std::function<fs::path(int)>& newName, fs::path& written,
+                       const fs::path& modeOf, const std::optional<FileIdentity>& held,
+                       const std::function<void(const FileIdentity&)>& beforePlacing,
+                       const std::function<void(std::size_t)>& progress) {
+    if (path.empty()) return false;
+    s_FileWrite write{path, {}, modeOf, newName, {}};
+    write.held = held;
+    write.beforePlacing = beforePlacing;
+    write.digestBytes = true;
+    const bool ok = WriteTextTo(text, e_WrittenFor::Recovery, write, progress);
     if (ok) written = write.written;
     return ok;
 }

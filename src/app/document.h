@@ -92,6 +92,19 @@ bool WriteRecoveryProblemFile(const std::filesystem::path& path,
                               const std::optional<FileIdentity>& held = std::nullopt,
                               const std::function<void(const FileIdentity&)>& beforePlacing = {});
 
+// The text WriteRecoveryProblemFile writes, made in memory once, so that the ending can write it
+// to several places from threads of their own (app/recovery_file.h) without making it again in
+// each; nothing when it cannot be made. WriteRecoveryText writes it as WriteRecoveryProblemFile
+// writes the problem, each piece of it told to progress (the bytes so far) once the file's stream
+// took it.
+std::optional<std::string> RecoveryProblemText();
+bool WriteRecoveryText(const std::string& text, const std::filesystem::path& path,
+                       const std::function<std::filesystem::path(int)>& newName,
+                       std::filesystem::path& written, const std::filesystem::path& modeOf,
+                       const std::optional<FileIdentity>& held,
+                       const std::function<void(const FileIdentity&)>& beforePlacing,
+                       const std::function<void(std::size_t)>& progress);
+
 // The text a save of the problem open now would write: the views, the snap grid and the current
 // data set in the document form. Empty when it cannot be written.
 std::string SavedDocumentText();

@@ -61,6 +61,8 @@ void StopUsingEndingMemoryInThisThread() {}
 
 unsigned long EndingMemoryServed() { return 0; }
 
+bool UsesEndingMemoryInThisThread() { return false; }
+
 bool EndingMemoryReplacesTheAllocator() { return false; }
 
 }  // namespace app
@@ -95,7 +97,8 @@ constexpr std::size_t kRoomBytes = std::size_t{8} << 20;
 
 // Set once a thread is given the ending's memory; the threads that use it.
 std::atomic<bool> inUse{false};
-std::atomic<pthread_t> users[2] = {};
+// The thread of the ending and the threads that write its places (app/recovery_file.h).
+std::atomic<pthread_t> users[8] = {};
 std::atomic<unsigned long> served{0};
 // The rooms and lists are one thread's at a time.
 std::atomic_flag busy = ATOMIC_FLAG_INIT;
@@ -234,6 +237,8 @@ void StopUsingEndingMemoryInThisThread() {
 }
 
 unsigned long EndingMemoryServed() { return ending_memory::served.load(std::memory_order_relaxed); }
+
+bool UsesEndingMemoryInThisThread() { return ending_memory::ThisThreadUsesIt(); }
 
 bool EndingMemoryReplacesTheAllocator() { return true; }
 

@@ -39,6 +39,9 @@ void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes);
 // copied). Only atomics.
 void StopUsingEndingMemoryInThisThread();
 
+// Whether the calling thread allocates from the ending's memory. Only atomics.
+bool UsesEndingMemoryInThisThread();
+
 // How many allocations and frees the ending's memory has served: it grows while the writing
 // makes progress.
 unsigned long EndingMemoryServed();

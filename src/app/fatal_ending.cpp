@@ -14,6 +14,7 @@
 #include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
 #include "platform/services.h"
+#include "platform/user_folders.h"
 #include "platform/whole_write.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <typeinfo>
@@ -75,7 +77,7 @@ char handedReason[512];
 // the display's loss.
 std::atomic<bool> displayLost{false};
 // The watchdog's count of the writing's seconds, and of those without progress; the thread that
-// writes.
+// writes. Only the watchdog's thread counts.
 int watchedSeconds = 0;
 int stalledSeconds = 0;
 unsigned long servedAtLastLook = 0;
@@ -83,8 +85,13 @@ unsigned long writerTicksAtLastLook = 0;
 std::atomic<pid_t> writerThread{0};
 // What the watchdog watches the writing of: the recovery file, or, after it, the settings.
 std::atomic<bool> watchingSettings{false};
-// The process whose writing the watchdog watches.
-std::atomic<pid_t> watchedProcess{0};
+// Whether the watchdog watches a writing now, and since when it counts (bumped at each start).
+std::atomic<bool> watching{false};
+std::atomic<unsigned> watchStarts{0};
+// The watchdog's thread, made as the handlers are set up (in the process that made it: a forked
+// child has none until it sets them up), and the pipe that wakes it.
+std::atomic<pid_t> watchdogProcess{0};
+int watchdogPipe[2] = {-1, -1};
 
 // Whether the calling process is the one that set the handlers up. Only a system call.
 bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
@@ -197,28 +204,21 @@ bool LookAtWriter(bool& waitsForTheDisk, unsigned long& ticks) {
 // A writing that hangs (a lock held by the code that failed, a disk that does not answer) ends
 // the program all the same, by the signal that ended it: when it has made no progress for a few
 // seconds (the ending's memory served nothing, the thread that writes used no processor time and
-// did not wait for the disk), else after half a minute.
-void OnWatchdog(int) {
-    const int saved = errno;
-    // A child forked during the writing: SIGALRM does there what it would have done.
-    if (::getpid() != watchedProcess.load()) {
-        SetDefaultAction(SIGALRM);
-        Unblock(SIGALRM);
-        ::raise(SIGALRM);
-        errno = saved;
-        return;
-    }
+// did not wait for the disk, and waited for no place's thread, which the writing bounds itself:
+// app/recovery_file.h), else after half a minute. Looked at once a second by the watchdog's
+// thread.
+void LookAtTheWriting() {
     const unsigned long served = EndingMemoryServed();
     bool waitsForTheDisk = false;
     unsigned long ticks = 0;
     const bool looked = LookAtWriter(waitsForTheDisk, ticks);
-    // A tick in a second may come from the watchdog's own look in that thread: two are work.
-    const bool progress = served != servedAtLastLook ||
-                          (looked && (waitsForTheDisk || ticks >= writerTicksAtLastLook + 2));
+    const bool progress = served != servedAtLastLook || WaitingForARecoveryPlace() ||
+                          (looked && (waitsForTheDisk || ticks >= writerTicksAtLastLook + 1));
     stalledSeconds = progress ? 0 : stalledSeconds + 1;
     servedAtLastLook = served;
     writerTicksAtLastLook = ticks;
     const bool settings = watchingSettings.load();
+    if (!watching.load()) return;
     if (++watchedSeconds >= kWatchdogSeconds) {
         Say(settings
                 ? "dravonet: the settings took too long to write; the program ends without them.\n"
@@ -233,24 +233,81 @@ void OnWatchdog(int) {
                        "seconds; the program ends without it.\n");
         EndNow();
     }
-    ::alarm(1);
-    errno = saved;
+}
+
+// The watchdog's thread: asleep on its pipe until a writing begins, then awake once a second
+// while it goes on. A thread of its own, made before any ending: an alarm delivered to a writer
+// that waits killably in the kernel (a FUSE or NFS request) never runs, and a thread made at
+// the ending might wait for a lock that the code that failed holds.
+void* Watchdog(void*) {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    unsigned counted = watchStarts.load();
+    for (;;) {
+        pollfd in{watchdogPipe[0], POLLIN, 0};
+        const int ready = ::poll(&in, 1, watching.load() ? 1000 : -1);
+        if (ready < 0) continue;
+        if (ready > 0) {
+            char byte = 0;
+            if (::read(watchdogPipe[0], &byte, 1) <= 0) return nullptr;
+        }
+        if (!watching.load()) continue;
+        if (const unsigned starts = watchStarts.load(); starts != counted) {
+            // A writing began since: its seconds count from now.
+            counted = starts;
+            continue;
+        }
+        if (ready == 0) LookAtTheWriting();
+    }
+}
+
+// Makes the watchdog's thread of this process, unless it is there. Only at the set-up of the
+// handlers, or, in a process that has none, at the writing.
+void MakeWatchdog() {
+    if (watchdogProcess.load() == ::getpid()) return;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return;
+    watchdogPipe[0] = ends[0];
+    watchdogPipe[1] = ends[1];
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_attr_setstacksize(&attributes, std::size_t{256} << 10);
+    pthread_t thread{};
+    if (pthread_create(&thread, &attributes, Watchdog, nullptr) == 0) {
+        watchdogProcess = ::getpid();
+    } else {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    pthread_attr_destroy(&attributes);
+}
+
+void WakeWatchdog() {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(watchdogPipe[1], &byte, 1);
 }
 
 // Watches the writing, in the calling thread, from now on.
 void StartWatchdog() {
+    MakeWatchdog();
+    watching = false;
     writerThread = static_cast<pid_t>(::gettid());
-    watchedProcess = ::getpid();
     watchedSeconds = 0;
     stalledSeconds = 0;
     servedAtLastLook = EndingMemoryServed();
     bool waitsForTheDisk = false;
     LookAtWriter(waitsForTheDisk, writerTicksAtLastLook);
-    struct sigaction watchdog {};
-    watchdog.sa_handler = OnWatchdog;
-    sigemptyset(&watchdog.sa_mask);
-    sigaction(SIGALRM, &watchdog, nullptr);
-    ::alarm(1);
+    ++watchStarts;
+    watching = true;
+    WakeWatchdog();
+}
+
+// The writing is over: the watchdog sleeps again.
+void StopWatchdog() {
+    watching = false;
+    WakeWatchdog();
 }
 
 // The calling thread allocates from the ending's memory from now on, the memory set aside at
@@ -299,9 +356,10 @@ void KeepSettings() {
 
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
 // and the one open before was saved or given up when the open began. With keepSettings, the
-// settings are kept after it (KeepSettings).
-void WriteRecovery(const char* reason, bool keepSettings = false) {
-    platform::RemoveWorkFilesInProgress();  // a save it interrupted puts nothing in place now
+// settings are kept after it (KeepSettings). A signal ending writes each place of the recovery
+// from a thread of its own, so that a share that does not answer cannot hold it; the ending of a
+// fault writes them in its own thread: the failed code may hold what a new thread needs.
+void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnding = false) {
     if (ReadUnderWay()) {
         SayLead(reason);
         Say("a file was being opened; no recovery file is written.\n");
@@ -326,21 +384,32 @@ void WriteRecovery(const char* reason, bool keepSettings = false) {
     pthread_sigmask(SIG_BLOCK, &ending, &before);
     try {
         bool listed = false;
+        WritePlacesFromThreads(signalEnding);
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason, &listed);
+        WritePlacesFromThreads(true);
         // Nothing to keep, no place took it, or none would list it (WriteRecoveryFile said so).
         if (!written.empty() && listed) {
             SayLead(reason);
-            const std::string text = "the unsaved changes were written to the recovery file " +
-                                     written.string() + "; the next start offers them.\n";
+            // The runtime folder, the last place, goes at the logout.
+            const std::string text =
+                "the unsaved changes were written to the recovery file " + written.string() +
+                (platform::InRuntimeFolder(written)
+                     ? ", in the runtime folder, which a logout removes; the next start offers "
+                       "them if it comes before that.\n"
+                     : "; the next start offers them.\n");
             Say(text.c_str());
         }
     } catch (...) {
         SayLead(reason);
         Say("the unsaved changes could not be kept: writing the recovery file failed.\n");
     }
+    // The temporary file of a save that the ending cut short goes once the recovery is kept: it
+    // lies beside the document, on a share that may not answer, and the save puts nothing in place
+    // now.
+    platform::RemoveWorkFilesInProgress();
     if (keepSettings) KeepSettings();
     // Written: the program ends now, and the watchdog has nothing more to watch.
-    ::alarm(0);
+    StopWatchdog();
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -612,7 +681,7 @@ void EndBySignalInThisThread(int signal, const char* reason) {
     if (platform::TakeEndingWriting(false)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
             "seconds; the thread that handles the signals writes it.\n");
-        WriteRecovery(reason);
+        WriteRecovery(reason, false, true);
     }
     EndNow();
 }
@@ -626,7 +695,7 @@ void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess) {
     }
     // The program's close, which a signal ending stands in for, keeps the settings too; in a
     // program that goes on (a test's), its close still comes.
-    WriteRecovery(reason, endTheProcess);
+    WriteRecovery(reason, endTheProcess, true);
     if (!endTheProcess) {
         StopUsingEndingMemoryInThisThread();
         return;
@@ -644,6 +713,7 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     platform::MakeEndingStreams();
     ownProcess = ::getpid();
     mainThread = pthread_self();
+    MakeWatchdog();
     platform::ResetEnding();
     displayLost = false;
     // Among the last handlers registered: run before the most of them.

@@ -42,6 +42,20 @@ int OpenToClaim(const fs::path& file) {
 FileIdentity TakenState(const s_Recovery& recovery, int fd) {
     FileIdentity state = IdentityReadWhole(fd);
     if (!state.known) return state;
+    // Shown as 0 bytes where bytes were written: a network client's cache made afresh shows a
+    // file so for a moment. That proves nothing; the descriptor opened afresh may bring the
+    // bytes, else the file is taken as it was noted as written, and the comparisons after it
+    // read it by its bytes.
+    if (state.size == 0 && recovery.fileState.size > 0) {
+        if (const int again =
+                ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            again >= 0) {
+            const FileIdentity read = IdentityReadWhole(again);
+            ::close(again);
+            if (read.bytes && read.size > 0) return read;
+        }
+        return recovery.fileState;
+    }
     if (!state.bytes) {
         if (const int again =
                 ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);

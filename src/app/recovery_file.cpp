@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -58,6 +59,12 @@ namespace {
 std::atomic<pid_t> recoveryWriter{0};
 char lossLead[4096];
 std::atomic<int> debugDescriptor{-1};
+// Whether the ending waits for a thread that writes a place: its own thread is then idle.
+std::atomic<bool> waitingForAPlace{false};
+// Whether the places are written from threads of their own (not in a fault's ending), and the
+// threads that write them now, which write the recovery file as its writer does.
+std::atomic<bool> placeThreads{true};
+std::atomic<pid_t> placeWriters[8] = {};
 
 }  // namespace
 
@@ -123,7 +130,12 @@ public:
         debugDescriptor = Cpp_FileIO::DebugFileDescriptor();
         recoveryWriter = static_cast<pid_t>(::gettid());
     }
-    ~s_WritingHere() { recoveryWriter = 0; }
+    // A place's thread left behind writes no recovery of this ending's any more: a fault there
+    // is another end's.
+    ~s_WritingHere() {
+        recoveryWriter = 0;
+        for (auto& writer : placeWriters) writer = 0;
+    }
     s_WritingHere(const s_WritingHere&) = delete;
     s_WritingHere& operator=(const s_WritingHere&) = delete;
 };
@@ -422,6 +434,145 @@ std::string OfferText(const s_Recovery& recovery, const std::string& name) {
            recovery.file.string() + ".  Open them now?";
 }
 
+// How long the ending waits for a place to take the recovery whole, and, while its bytes still go
+// on reaching it, at the most: a share that stops answering (a server stopped, a connection
+// dropped, a hard NFS mount) would hold the ending for ever, and a logout kills a program that
+// takes longer than some seconds to end. What is left is time for the next place.
+constexpr int kPlaceMilliseconds = 4000;
+constexpr int kPlaceProgressMilliseconds = 7000;
+
+long long NowMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// One place's write, in a thread of its own, so that a file system that does not answer holds
+// that thread and not the ending. All it uses is its own, and is never freed while the thread may
+// still run: the ending leaves a thread that did not end in time, goes on to the next place and
+// ends the program, which ends that thread wherever it waits. A write it finishes meanwhile stays
+// whole, under its temporary name or its own, for the next start (app/recovery_marks.h).
+struct s_PlaceWrite {
+    std::shared_ptr<const std::string> text;
+    fs::path place;
+    fs::path modeOf;
+    std::optional<FileIdentity> held;
+    fs::path mark;
+    bool privateFolder = false;
+    bool dataFolder = false;
+    bool endingMemory = false;
+    // The private folder was another's, or could not be made.
+    bool folderRefused = false;
+    std::atomic<std::size_t> bytes{0};
+    // 0 while it writes, 1 once the file is in place, 2 when the place refused it.
+    std::atomic<int> state{0};
+    fs::path written;
+    FileIdentity placed;
+    std::string failure;
+};
+
+void WriteThePlace(s_PlaceWrite* write) {
+    bool ok = false;
+    try {
+        const fs::path folder = write->place.parent_path();
+        RemoveLeftoversIn(folder);
+        std::error_code ec;
+        if (write->privateFolder && !platform::MakePrivateFolder(folder)) {
+            write->folderRefused = true;
+        } else {
+            if (write->dataFolder) fs::create_directories(folder, ec);
+            const fs::path place = write->place;
+            const std::function<fs::path(int)> newName = [place](int n) {
+                return NumberedRecoveryName(place, n);
+            };
+            // Noted in the mark first, so that a start after a run killed before it noted the
+            // name tells that file from any other under the names.
+            const std::function<void(const FileIdentity&)> notePlacing =
+                [write](const FileIdentity& state) {
+                    write->placed = state;
+                    MarkPlacing(write->mark, state);
+                };
+            const std::function<void(std::size_t)> progress = [write](std::size_t bytes) {
+                write->bytes.store(bytes);
+            };
+            // The problem opened from a recovery file goes back over it while this run still
+            // holds it; any other name is taken only where it is free, so that nothing another
+            // instance wrote, at the same moment or before, is written over.
+            ok = WriteRecoveryText(*write->text, write->place, newName, write->written,
+                                   write->modeOf, write->held, notePlacing, progress);
+            if (!ok) write->failure = LastWriteFailureReason();
+        }
+    } catch (...) {
+        ok = false;
+    }
+    write->state.store(ok ? 1 : 2);
+}
+
+// The thread of a place's write.
+void* WritePlace(void* argument) {
+    auto* write = static_cast<s_PlaceWrite*>(argument);
+    // Signals go to the program's other threads: here one would cut a system call short. A
+    // fault of this thread's own (abort() included) ends it as in the ending's thread.
+    sigset_t all;
+    sigfillset(&all);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS})
+        sigdelset(&all, fault);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    if (write->endingMemory) UseEndingMemoryInThisThread(nullptr, 0);
+    // A fault here ends the writing of the recovery file as one in the ending's thread does.
+    const auto self = static_cast<pid_t>(::gettid());
+    for (auto& writer : placeWriters) {
+        pid_t none = 0;
+        if (writer.compare_exchange_strong(none, self)) break;
+    }
+    WriteThePlace(write);
+    for (auto& writer : placeWriters) {
+        pid_t mine = self;
+        writer.compare_exchange_strong(mine, 0);
+    }
+    return nullptr;
+}
+
+// Writes the place from a thread of its own and waits for it: kPlaceMilliseconds, longer while
+// its bytes go on (kPlaceProgressMilliseconds at the most). False when it did not end in time:
+// the thread is left to itself, and write with it.
+bool WaitForThePlace(s_PlaceWrite* write) {
+    // In the ending of a fault, the code that failed may hold what a new thread needs (the
+    // allocator's arenas, the cache of thread stacks): the place is written here.
+    if (!placeThreads.load()) {
+        WriteThePlace(write);
+        return true;
+    }
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread{};
+    const bool started = pthread_create(&thread, &attributes, WritePlace, write) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!started) {
+        WriteThePlace(write);
+        return true;
+    }
+    waitingForAPlace = true;
+    const long long start = NowMilliseconds();
+    long long deadline = start + kPlaceMilliseconds;
+    std::size_t bytes = 0;
+    while (write->state.load() == 0) {
+        const long long now = NowMilliseconds();
+        if (now >= deadline) {
+            // Bytes that went on reaching it in the last second earn it a second more.
+            const std::size_t now_bytes = write->bytes.load();
+            if (now_bytes == bytes || now >= start + kPlaceProgressMilliseconds) break;
+            bytes = now_bytes;
+            deadline = std::min(now + 1000, start + kPlaceProgressMilliseconds);
+        }
+        const timespec pause{0, 20 * 1000000L};
+        ::nanosleep(&pause, nullptr);
+    }
+    waitingForAPlace = false;
+    return write->state.load() != 0;
+}
+
 // WriteRecoveryFile, with what the running frame keeps of the recovery (run; null: no frame).
 fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::string& reason,
                       bool* listed) {
@@ -446,12 +597,14 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
         hold.same == e_Same::TheFile ? std::optional<FileIdentity>(hold.taken) : std::nullopt;
     const bool replaces = backToAccepted && hold.same != e_Same::Another;
     // Where it may go, in turn: its place (beside the document), the data folder, the last
-    // private folders.
+    // private folders; after its own place, only folders on a local disk: one that a share holds
+    // may stop answering as the first did.
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
-    const std::vector<fs::path> privateFolders = platform::LastPrivateFolders();
+    const std::vector<fs::path> privateFolders = platform::RecoveryLastFolders();
     std::vector<fs::path> places;
     const auto add = [&places](const fs::path& place) {
-        if (!place.empty() && std::find(places.begin(), places.end(), place) == places.end())
+        if (!place.empty() && std::find(places.begin(), places.end(), place) == places.end() &&
+            (places.empty() || platform::OnLocalFileSystem(place.parent_path())))
             places.push_back(place);
     };
     add(wanted);
@@ -464,50 +617,67 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     if (replaces) run->accepted.fileState = hold.taken;
     const fs::path mark = MarkWriting(places, document, DocumentStateToKeep(doc),
                                       replaces ? &run->accepted : nullptr);
-    // Each file about to take its name is noted in the mark first, so that a start after a run
-    // killed before it noted the name tells that file from any other under the names.
-    FileIdentity placed;
-    const std::function<void(const FileIdentity&)> notePlacing =
-        [&mark, &placed](const FileIdentity& state) {
-            placed = state;
-            MarkPlacing(mark, placed);
-        };
-    for (const fs::path& place : places) {
-        if (!written.empty()) break;
-        const fs::path folder = place.parent_path();
-        RemoveLeftoversIn(folder);
-        std::error_code ec;
-        if (std::find(privateFolders.begin(), privateFolders.end(), folder) !=
-            privateFolders.end()) {
-            if (!platform::MakePrivateFolder(folder)) {
-                tried += (tried.empty() ? "" : ", ") + folder.string();
-                continue;
-            }
-        } else if (folder == data) {
-            fs::create_directories(folder, ec);
-        }
-        // The problem opened from a recovery file goes back over it while this run still holds
-        // it; any other name is taken only where it is free, so that nothing another instance
-        // wrote, at the same moment or before, is written over. A copy of the document: no more
-        // readable than it.
-        const std::function<fs::path(int)> newName = [&place](int n) {
-            return NumberedRecoveryName(place, n);
-        };
-        if (!WriteRecoveryProblemFile(place, newName, written, document,
-                                      place == wanted ? held : std::nullopt, notePlacing)) {
-            tried += (tried.empty() ? "" : ", ") + place.string();
-            // Something other than a file under the name (a link, a pipe) is left as it is.
-            if (const std::string why = LastWriteFailureReason();
-                why.ends_with("not a regular file"))
-                Debug("The recovery file " + place.string() + " was not written there (" + why +
-                      "); what is there is left as it is.");
-        }
+    // The text is made once, here, and each place is written from a thread of its own.
+    std::shared_ptr<const std::string> text;
+    try {
+        if (std::optional<std::string> made = RecoveryProblemText())
+            text = std::make_shared<const std::string>(std::move(*made));
+    } catch (...) {
+        text.reset();
     }
+    FileIdentity placed;
+    // Whether a place's write was left to its thread: the mark then stays, naming its folder, so
+    // that a later start clears up what it leaves there (or lists it, where nothing else was).
+    bool leftBehind = false;
+    for (const fs::path& place : places) {
+        if (!written.empty() || !text) break;
+        const fs::path folder = place.parent_path();
+        auto* write = new s_PlaceWrite;
+        write->text = text;
+        write->place = place;
+        // A copy of the document, no more readable than it; once a place did not answer, the
+        // document (on that share, most likely) is not asked again: the file is as private as
+        // the mark.
+        write->modeOf = leftBehind ? mark : document;
+        write->held = place == wanted ? held : std::nullopt;
+        write->mark = mark;
+        write->privateFolder =
+            std::find(privateFolders.begin(), privateFolders.end(), folder) != privateFolders.end();
+        write->dataFolder = folder == data;
+        write->endingMemory = UsesEndingMemoryInThisThread();
+        if (!WaitForThePlace(write)) {
+            // Left to its thread, which may still finish it.
+            leftBehind = true;
+            const std::string seconds = std::to_string(kPlaceMilliseconds / 1000);
+            tried += (tried.empty() ? "" : ", ") + place.string() + " (no answer within " +
+                     seconds + " seconds)";
+            const std::string said = " folder " + folder.string() +
+                                     " did not take the recovery file within " + seconds +
+                                     " seconds (a share that does not answer, or a slow one); "
+                                     "the next place takes it.";
+            platform::WriteWhole(STDERR_FILENO, ("dravonet: the" + said + "\n").c_str());
+            Debug("The" + said);
+            continue;
+        }
+        if (write->state.load() == 1) {
+            written = write->written;
+            placed = write->placed;
+        } else {
+            tried += (tried.empty() ? "" : ", ") +
+                     (write->folderRefused ? folder.string() : place.string());
+            // Something other than a file under the name (a link, a pipe) is left as it is.
+            if (write->failure.ends_with("not a regular file"))
+                Debug("The recovery file " + place.string() + " was not written there (" +
+                      write->failure + "); what is there is left as it is.");
+        }
+        delete write;
+    }
+    if (!text) tried = "none: the problem could not be written";
     // The mark stays until the file is listed: a run ended before that (a SIGKILL after the
     // grace of a logout) leaves the next start to list it.
     MarkWritten(mark, written);
-    const auto unmark = [&mark] {
-        if (!mark.empty()) ::unlink(mark.c_str());
+    const auto unmark = [&mark, leftBehind] {
+        if (!mark.empty() && !leftBehind) ::unlink(mark.c_str());
     };
     if (written.empty()) {
         unmark();
@@ -714,10 +884,17 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason, b
     return recovery::WriteProblem(run, doc, reason, listed);
 }
 
+bool WaitingForARecoveryPlace() { return waitingForAPlace.load(); }
+
 bool WritingRecoveryInThisThread() {
-    const pid_t writer = recoveryWriter.load();
-    return writer != 0 && writer == static_cast<pid_t>(::gettid());
+    const auto self = static_cast<pid_t>(::gettid());
+    if (recoveryWriter.load() == self) return true;
+    for (const auto& writer : placeWriters)
+        if (writer.load() == self) return true;
+    return false;
 }
+
+void WritePlacesFromThreads(bool threads) { placeThreads = threads; }
 
 void SayRecoveryLost(const char* cause) {
     if (!WritingRecoveryInThisThread()) return;

@@ -40,6 +40,16 @@ std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason,
                                         bool* listed = nullptr);
 
+// Whether the ending waits now for a thread that writes the recovery file to one of its places,
+// which it leaves to itself after some seconds (a share that does not answer) for the next place:
+// its own thread is idle meanwhile. Only atomics.
+bool WaitingForARecoveryPlace();
+
+// Whether WriteRecoveryFile writes each place from a thread of its own (the default), which it
+// leaves to itself when it does not answer in time; false in the ending of a fault, whose failed
+// code may hold what a new thread needs. Only atomics.
+void WritePlacesFromThreads(bool threads);
+
 // Whether the calling thread is writing a recovery file now (WriteRecoveryFile is under way in
 // it). Only a system call and atomics: usable in a signal handler.
 bool WritingRecoveryInThisThread();

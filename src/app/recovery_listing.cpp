@@ -219,9 +219,11 @@ public:
             tried += recovery.entry.parent_path().string() + ", ";
             return false;
         };
-        if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
+        // Not on a share, which may stop answering while the ending waits for it.
+        if (const fs::path data = Cpp_FileIO::ProgramDataFolder();
+            !data.empty() && platform::OnLocalFileSystem(data) && listIn(data))
             return true;
-        for (const fs::path& folder : platform::LastPrivateFolders()) {
+        for (const fs::path& folder : platform::RecoveryLastFolders()) {
             if (!platform::MakePrivateFolder(folder)) {
                 tried += folder.string() + ", ";
                 continue;
@@ -548,7 +550,7 @@ std::vector<fs::path> EntryFolders() {
     std::vector<fs::path> folders;
     if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty())
         folders.push_back(data / kEntryFolder);
-    for (const fs::path& folder : platform::LastPrivateFolders())
+    for (const fs::path& folder : platform::RecoveryLastFolders())
         if (platform::IsPrivateFolder(folder) &&
             std::find(folders.begin(), folders.end(), folder / kEntryFolder) == folders.end())
             folders.push_back(folder / kEntryFolder);
@@ -576,6 +578,16 @@ bool ListAsNoted(const s_Recovery& recovery, std::string& tried) {
     for (const RecoveryStore* store : g_recoveryStores)
         if (store->List(recovery, tried)) return true;
     return false;
+}
+
+fs::path MarkFolder() {
+    if (const fs::path data = Cpp_FileIO::ProgramDataFolder();
+        !data.empty() && platform::OnLocalFileSystem(data))
+        return data / kEntryFolder;
+    for (const fs::path& folder : platform::RecoveryLastFolders())
+        if (platform::OnLocalFileSystem(folder) && platform::MakePrivateFolder(folder))
+            return folder / kEntryFolder;
+    return {};
 }
 
 std::string Unlist(const s_Recovery& recovery) {

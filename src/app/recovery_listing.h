@@ -140,6 +140,11 @@ bool List(const s_Recovery& written, std::string& tried);
 void NoteFileSystem(s_Recovery& recovery);
 bool ListAsNoted(const s_Recovery& recovery, std::string& tried);
 
+// The folder for the mark of a recovery write (app/recovery_marks.h), which the ending must not
+// wait on: the data folder's when it is on a local disk, else that of the first of the last
+// private folders on one that can be had (made); empty when none can.
+std::filesystem::path MarkFolder();
+
 // Takes the listing away; why it could not be, or empty.
 std::string Unlist(const s_Recovery& recovery);
 

@@ -434,9 +434,8 @@ constexpr char kFolderSilent[] = "did not answer within 2 seconds";
 
 fs::path MarkWriting(const std::vector<fs::path>& places, const fs::path& document,
                      const FileIdentity& documentState, const s_Recovery* replaces) {
-    const fs::path data = Cpp_FileIO::ProgramDataFolder();
-    if (data.empty()) return {};
-    const fs::path folder = data / kEntryFolder;
+    const fs::path folder = MarkFolder();
+    if (folder.empty()) return {};
     std::error_code ec;
     fs::create_directories(folder, ec);
     std::string text = EntryLine(kDocumentKey, document);

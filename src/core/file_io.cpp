@@ -484,13 +484,16 @@ s_WholeRead ReadWhole(const fs::path& path, int held) {
 
 // Why a read did not bring the file whole (as many bytes as fstat gave the descriptor read as its
 // size, and not none: the program never writes an empty file to be read so), as a refused read's
-// reason; empty where it did.
-std::string NotWhole(const s_WholeRead& read) {
+// reason; empty where it did. None is said as what came, of the bytes written where they were
+// noted ("0 bytes came of 4630"): a network client's cache made afresh shows a file as empty for a
+// moment, so that an empty read never tells the file is empty.
+std::string NotWhole(const s_WholeRead& read, const FileIdentity& written) {
     if (!read.refusal.empty()) return read.refusal;
     const std::uint64_t came = read.bytes->size();
     if (!read.identity.known) return "it could not be looked at";
     if (came != read.identity.size) return CameOf(came, read.identity.size);
-    if (came == 0) return "it is empty";
+    if (came == 0 && written.known && written.size > 0) return CameOf(0, written.size);
+    if (came == 0) return "0 bytes came";
     return {};
 }
 
@@ -530,8 +533,8 @@ Cpp_FileIO::WholeRead::WholeRead(const fs::path& path, int held, const FileIdent
         read_ = std::move(second);
         return;
     }
-    const std::string firstNotWhole = NotWhole(*first);
-    const std::string secondNotWhole = NotWhole(*second);
+    const std::string firstNotWhole = NotWhole(*first, written);
+    const std::string secondNotWhole = NotWhole(*second, written);
     if (firstNotWhole.empty() && secondNotWhole.empty() && *first->bytes == *second->bytes) {
         second->otherThanWritten = written.bytes.has_value();
     } else {

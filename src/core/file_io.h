@@ -122,8 +122,9 @@ public:
         WholeRead& operator=(const WholeRead&) = delete;
         // Why the bytes of the file could not be had, as the reason of a refused read: the
         // system's words ("Input/output error"), how many bytes came of how many the file holds
-        // ("0 bytes came of 4096"), or "two reads of it brought different bytes"; empty when they
-        // were.
+        // ("0 bytes came of 4096"; for a file that showed none, of how many were written, or
+        // "0 bytes came" where none were noted: never that it is empty), or "two reads of it
+        // brought different bytes"; empty when they were.
         const std::string& Refusal() const;
         // Whether the bytes had are other than those written (a digest was noted, and they do not
         // match it): the file was written since.

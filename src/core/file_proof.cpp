@@ -49,6 +49,9 @@ s_Compared CompareWithNoted(int fd, const FileIdentity& now, const FileIdentity&
                             e_Proof proof) {
     if (!noted.known) return {e_Same::Another, "nothing was noted to tell it by"};
     if (!now.known) return {e_Same::NotKnown, "it could not be looked at"};
+    // Empty where bytes were noted: a network client's cache made afresh (a share mounted again
+    // within its write-back) shows a file as 0 bytes for a moment. That proves nothing either way.
+    if (now.size == 0 && noted.size > 0) return {e_Same::NotKnown, CameOf(0, noted.size)};
     const bool sameHints = SameHints(now, noted);
     if (!noted.bytes || (proof == e_Proof::HintsThenBytes && sameHints)) {
         if (sameHints) return {e_Same::TheFile, {}};
@@ -60,6 +63,7 @@ s_Compared CompareWithNoted(int fd, const FileIdentity& now, const FileIdentity&
     const FileIdentity read = IdentityReadWhole(fd, &why);
     if (!read.bytes) return {e_Same::NotKnown, why};
     // The size fstat gives now, where it changed since now was taken.
+    if (read.size == 0) return {e_Same::NotKnown, CameOf(0, noted.size)};
     if (read.size != noted.size) return {e_Same::Another, "it is not the file noted"};
     if (*read.bytes != *noted.bytes) return {e_Same::Another, "it does not hold the bytes noted"};
     return {e_Same::TheFile, {}};

@@ -34,9 +34,11 @@ enum class e_Proof {
 enum class e_Same {
     TheFile,  // the very file noted
     Another,  // another file: other hints where they decide, another size, other bytes
-    // The bytes were to decide and could not be had whole: a read refused, or one that brought
+    // The bytes were to decide and could not be had whole: a read refused, one that brought
     // fewer (or more) bytes than the file's size (a share's cache mounted again answers reads with
-    // none for a while). Nothing is proved either way; a later look may tell.
+    // none for a while), or a file that shows 0 bytes where bytes were noted (such a cache shows
+    // its files so for a moment: "0 bytes came of 4630"). Nothing is proved either way; a later
+    // look may tell.
     NotKnown
 };
 struct s_Compared {

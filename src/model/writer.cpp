@@ -303,13 +303,10 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
 
 namespace {
 
-// The write of WriteInputFileTo; its failure goes to write.failure.
-bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
-                          std::optional<bool> graphicsOutput) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(write.target, ec);
-    const s_BlockWrite blockWrite{writtenFor, ec ? std::filesystem::path() : full.parent_path(),
-                                  graphicsOutput};
+// The write of WriteInputFileTo and WriteTextTo, whose body writes what follows the prefix; its
+// failure goes to write.failure.
+bool WriteThroughSafeFile(e_WrittenFor writtenFor, s_FileWrite& write,
+                          const std::function<bool(std::FILE*)>& body) {
     // A recovery is the ending's own file; every other write is the user's work, which is not
     // put in place once an ending writes its recovery.
     const auto writer = writtenFor == e_WrittenFor::Recovery ? Cpp_SafeOutputFile::e_Writer::Ending
@@ -330,8 +327,8 @@ bool WriteThroughSafeFile(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, 
     if (write.digestBytes)
         digesting.emplace(out.Descriptor(), writtenFor == e_WrittenFor::Recovery);
     std::FILE* const file = digesting ? digesting->File() : out.File();
-    if (file == nullptr || (write.prefix && !write.prefix(file)) ||
-        !WriteInputFile(dataSet, blockWrite, false, file) || (digesting && !digesting->Close())) {
+    if (file == nullptr || (write.prefix && !write.prefix(file)) || !body(file) ||
+        (digesting && !digesting->Close())) {
         // The system's reason where it refused the text (a full disk).
         write.failure = digesting ? digesting->FailureReason() : out.WriteFailureReason();
         if (write.failure.empty()) write.failure = "the data could not be written";
@@ -360,7 +357,34 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
     write.refusedLink.clear();
     write.written.clear();
     write.bytes.reset();
-    const bool ok = WriteThroughSafeFile(dataSet, writtenFor, write, graphicsOutput);
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(write.target, ec);
+    const s_BlockWrite blockWrite{writtenFor, ec ? std::filesystem::path() : full.parent_path(),
+                                  graphicsOutput};
+    const bool ok = WriteThroughSafeFile(writtenFor, write, [&](std::FILE* file) {
+        return WriteInputFile(dataSet, blockWrite, false, file);
+    });
+    NoteLastWriteFailure(write.failure);
+    return ok;
+}
+
+bool WriteTextTo(const std::string& text, e_WrittenFor writtenFor, s_FileWrite& write,
+                 const std::function<void(std::size_t)>& progress) {
+    t_lastWriteFailure[0] = '\0';
+    write.failure.clear();
+    write.refusedLink.clear();
+    write.written.clear();
+    write.bytes.reset();
+    const bool ok = WriteThroughSafeFile(writtenFor, write, [&](std::FILE* file) {
+        // In pieces, each told once the stream took it (the stream's buffer written out).
+        constexpr std::size_t kPiece = std::size_t{16} << 10;
+        for (std::size_t at = 0; at < text.size(); at += kPiece) {
+            const std::size_t size = std::min(kPiece, text.size() - at);
+            if (std::fwrite(text.data() + at, 1, size, file) != size) return false;
+            if (progress) progress(at + size);
+        }
+        return std::ferror(file) == 0;
+    });
     NoteLastWriteFailure(write.failure);
     return ok;
 }

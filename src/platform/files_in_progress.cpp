@@ -1,5 +1,7 @@
 #include "platform/files_in_progress.h"
 
+#include "platform/link_walk.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -31,7 +33,6 @@ constexpr std::size_t kLongestOlderName = 222;
 // A file in progress of another machine's, or of the older form, whose writer cannot be looked
 // into from here, is taken as abandoned once nothing has touched it for this long.
 constexpr std::int64_t kAbandonedAfterSeconds = 24 * 60 * 60;
-constexpr int kMostLinks = 40;
 
 struct FileInProgressSlot {
     std::atomic<int> state{0};
@@ -285,15 +286,9 @@ int RemoveStaleTemporaryFilesIn(const fs::path& folder,
     return removed;
 }
 
-fs::path FinalTarget(fs::path path, std::string& reason) {
-    for (int i = 0; i < kMostLinks; ++i) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::error_code ec;
-        const fs::path to = fs::read_symlink(path, ec);
-        if (ec) return path;
-        path = to.is_absolute() ? to : path.parent_path() / to;
-    }
+fs::path FinalTarget(const fs::path& path, std::string& reason) {
+    const LinkWalk walk(path, e_LinksFollowed::Anyones);
+    if (walk.Error() != ELOOP) return walk.Path();
     reason = std::strerror(ELOOP);
     return {};
 }

@@ -70,7 +70,7 @@ bool WriterHasEnded(const std::string& writer, const std::filesystem::path& file
 
 // The file a path names once every symbolic link is followed, beside which its temporary files
 // lie; empty, with the reason in the system's words, for a loop of links.
-std::filesystem::path FinalTarget(std::filesystem::path path, std::string& reason);
+std::filesystem::path FinalTarget(const std::filesystem::path& path, std::string& reason);
 
 // A file as the system tells files apart: its device and inode.
 using FileId = std::pair<std::uint64_t, std::uint64_t>;

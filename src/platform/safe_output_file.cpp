@@ -3,6 +3,7 @@
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
+#include "platform/link_walk.h"
 #include "platform/regular_file.h"
 #include "platform/state_reset.h"
 
@@ -76,6 +77,18 @@ bool Cpp_SafeOutputFile::OpenScratch(const fs::path& target, const fs::path& mod
 bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const fs::path& modeOf,
                                   e_Writer writer, e_Name whose) {
     Discard();
+    const bool opened = OpenHere(requested, durable, modeOf, writer, whose);
+    if (!opened) LetGoOfFolder();
+    return opened;
+}
+
+void Cpp_SafeOutputFile::LetGoOfFolder() {
+    if (folder_ >= 0) ::close(folder_);
+    folder_ = -1;
+}
+
+bool Cpp_SafeOutputFile::OpenHere(const fs::path& requested, bool durable, const fs::path& modeOf,
+                                  e_Writer writer, e_Name whose) {
     reason_.clear();
     refusedLink_.clear();
     // Nothing of the user's work is begun once the ending writes: its file could not be put in
@@ -97,16 +110,31 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
             return false;
         }
     } else {
-        // A name made after the document is followed only through the user's own links.
+        // A name made after the document is followed only through the user's own links, every
+        // one on the way looked at once. The file is then made and put in place through the
+        // very folder the walk ended in (its descriptor held while the file is open), so that a
+        // link put under a name on the way since is not followed.
+        platform::LinkWalk walk(target, whose == e_Name::Derived
+                                            ? platform::e_LinksFollowed::UsersOwn
+                                            : platform::e_LinksFollowed::Anyones);
+        if (!walk.Refused().empty()) {
+            reason_ = "it is a symbolic link that another user made";
+            refusedLink_ = walk.Refused();
+            return false;
+        }
+        if (walk.Error() == ELOOP) {
+            reason_ = SystemWords(ELOOP);
+            return false;
+        }
+        real = walk.Path();
         if (whose == e_Name::Derived) {
-            if (fs::path link = platform::LinkOfAnotherUser(target); !link.empty()) {
-                reason_ = "it is a symbolic link that another user made";
-                refusedLink_ = std::move(link);
+            if (walk.Folder() < 0) {
+                reason_ = SystemWords(walk.Error());
                 return false;
             }
+            folder_ = walk.TakeFolder();
+            real = platform::FolderThroughDescriptor(folder_, walk.FolderNamed()) / walk.Name();
         }
-        real = platform::FinalTarget(target, reason_);
-        if (real.empty()) return false;
     }
 
     struct stat old {};
@@ -323,12 +351,23 @@ bool IsHeldFile(const std::optional<FileIdentity>& file, const FileIdentity& hel
 
 }  // namespace
 
-bool Cpp_SafeOutputFile::Commit() { return Finish(nullptr, nullptr); }
+// The folder a walk ended in is let go once the file is in place, or not.
+bool Cpp_SafeOutputFile::Commit() {
+    const bool committed = Finish(nullptr, nullptr);
+    LetGoOfFolder();
+    return committed;
+}
 
-bool Cpp_SafeOutputFile::CommitAsNew(const NewName& newName) { return Finish(&newName, nullptr); }
+bool Cpp_SafeOutputFile::CommitAsNew(const NewName& newName) {
+    const bool committed = Finish(&newName, nullptr);
+    LetGoOfFolder();
+    return committed;
+}
 
 bool Cpp_SafeOutputFile::CommitOver(const FileIdentity& held, const NewName& newName) {
-    return Finish(&newName, &held);
+    const bool committed = Finish(&newName, &held);
+    LetGoOfFolder();
+    return committed;
 }
 
 bool Cpp_SafeOutputFile::RefusedAtTheEnding() {
@@ -504,6 +543,7 @@ void Cpp_SafeOutputFile::Discard() {
         if (made) ::unlink(temp_.c_str());
         temp_.clear();
     }
+    LetGoOfFolder();
     if (made) platform::FreeFileInProgress(slot_);
     if (made) platform::FreeWorkFile(workSlot_);
     slot_ = -1;
@@ -513,19 +553,7 @@ void Cpp_SafeOutputFile::Discard() {
 namespace platform {
 
 fs::path LinkOfAnotherUser(const fs::path& name) {
-    // As many links as the system follows; a loop is no other user's link (FinalTarget says it).
-    constexpr int kMostLinks = 40;
-    fs::path path = name;
-    for (int i = 0; i < kMostLinks; ++i) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-        if (st.st_uid != ::geteuid()) return path;
-        std::error_code ec;
-        const fs::path to = fs::read_symlink(path, ec);
-        if (ec) return {};
-        path = to.is_absolute() ? to : path.parent_path() / to;
-    }
-    return {};
+    return LinkWalk(name, e_LinksFollowed::UsersOwn).Refused();
 }
 
 std::string AnotherUsersLinkWords(const fs::path& name, const fs::path& link) {

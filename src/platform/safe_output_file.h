@@ -41,7 +41,10 @@
 // such a name, to a file of the user's; writing through it would empty or replace that file. Open
 // refuses such a name ("it is a symbolic link that another user made"), leaves the link and the
 // file it names as they are, and RefusedLink() names the link, so that the caller writes to the
-// file's next place and says why.
+// file's next place and says why. Every link on the way is looked at (a folder link inside a
+// link's target too), by one walk through descriptors (platform/link_walk.h), and the temporary
+// file is made and put in place through the folder that walk ended in: a link put on the way
+// after the walk is never followed.
 
 #include "platform/file_identity.h"
 
@@ -170,6 +173,10 @@ private:
 
     bool OpenFile(const std::filesystem::path& target, bool durable,
                   const std::filesystem::path& modeOf, e_Writer writer, e_Name name);
+    bool OpenHere(const std::filesystem::path& target, bool durable,
+                  const std::filesystem::path& modeOf, e_Writer writer, e_Name name);
+    // Closes the descriptor of the folder that a walk to a name of e_Name::Derived ended in.
+    void LetGoOfFolder();
     // Commit (no newName), CommitAsNew (no file held) and CommitOver.
     bool Finish(const NewName* newName, const FileIdentity* held);
     // Whether the file may no longer be put in place, the writing of an ending taken (the reason
@@ -203,6 +210,10 @@ private:
     std::filesystem::path final_;
     std::filesystem::path committed_;
     std::filesystem::path temp_;
+    // For a name of e_Name::Derived, the folder the walk to its final name ended in, held while
+    // the file is open: the temporary file is made, and put in place, through it (temp_ and
+    // final_ name it through its descriptor), never by a second walk of the names; -1 otherwise.
+    int folder_ = -1;
     std::pair<std::uint64_t, std::uint64_t> tempId_{};
     // The slot of the temporary file in the table of the files in progress.
     int slot_ = -1;

@@ -1,13 +1,16 @@
 #include "platform/user_folders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <system_error>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -74,6 +77,60 @@ bool IsPrivateFolder(const fs::path& folder) {
     const bool ok = ::fstat(fd, &status) == 0 && (status.st_mode & 07777) == kPrivateMode;
     ::close(fd);
     return ok;
+}
+
+std::vector<fs::path> RecoveryLastFolders() {
+    // $DRAVONET_LOCAL_ROOT stands in for /var/tmp (set empty: there is none), for tests.
+    const char* root = std::getenv("DRAVONET_LOCAL_ROOT");
+    std::vector<fs::path> folders;
+    if (root == nullptr || fs::path(root).is_absolute())
+        folders.push_back(fs::path(root != nullptr ? root : "/var/tmp") /
+                          ("dravonet-" + std::to_string(::geteuid())));
+    std::vector<fs::path> runtime;
+    for (fs::path& folder : LastPrivateFolders()) {
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
+        (InRuntimeFolder(folder) ? runtime : folders).push_back(std::move(folder));
+    }
+    folders.insert(folders.end(), runtime.begin(), runtime.end());
+    return folders;
+}
+
+bool InRuntimeFolder(const fs::path& path) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || !fs::path(runtime).is_absolute()) return false;
+    const fs::path folder = fs::path(runtime).lexically_normal();
+    const fs::path relative = path.lexically_normal().lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool OnLocalFileSystem(const fs::path& folder) {
+    // The kinds of file system (statfs f_type) whose files are another machine's or a user-space
+    // server's.
+    constexpr unsigned long kShares[] = {
+        0x6969,      // NFS
+        0xFF534D42,  // CIFS
+        0xFE534D42,  // SMB2
+        0x517B,      // SMB
+        0x65735546,  // FUSE
+        0x01021997,  // 9p
+        0x00C36400,  // Ceph
+        0x5346414F,  // AFS
+        0x6B414653,  // kAFS
+        0x47504653,  // GPFS
+        0x0BD00BD0,  // Lustre
+        0x73757245,  // Coda
+        0x564C,      // NCP
+        0x7461636F,  // OCFS2
+        0x01161970,  // GFS2
+    };
+    fs::path at = folder;
+    struct statfs status {};
+    while (::statfs(at.c_str(), &status) != 0) {
+        if (errno != ENOENT || !at.has_relative_path()) return false;
+        at = at.parent_path();
+    }
+    const auto kind = static_cast<unsigned long>(status.f_type);
+    return std::find(std::begin(kShares), std::end(kShares), kind) == std::end(kShares);
 }
 
 fs::path MakeLastPrivateFolder() {

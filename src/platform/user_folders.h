@@ -30,6 +30,20 @@ bool MakePrivateFolder(const std::filesystem::path& folder);
 // Whether folder is there, a folder of the user's own with mode 0700 (checked, never made).
 bool IsPrivateFolder(const std::filesystem::path& folder);
 
+// The places for a recovery and its listing after the data folder, in the order tried: first
+// "dravonet-UID" in /var/tmp (a local folder that neither a logout nor a restart clears;
+// $DRAVONET_LOCAL_ROOT in its place, for tests, none where it is set empty), then the last private
+// folders with the runtime folder last: a logout removes it.
+std::vector<std::filesystem::path> RecoveryLastFolders();
+
+// Whether path is in the runtime folder ($XDG_RUNTIME_DIR), which a logout removes.
+bool InRuntimeFolder(const std::filesystem::path& path);
+
+// Whether the folder (or, when it is not there yet, the nearest folder above it that is) lies on
+// a file system of a local disk or of memory: false for a share (NFS, CIFS/SMB, FUSE, 9p, Ceph,
+// AFS and their like), whose server may stop answering, and where the system cannot tell.
+bool OnLocalFileSystem(const std::filesystem::path& folder);
+
 // The first of LastPrivateFolders that MakePrivateFolder takes; empty when none.
 std::filesystem::path MakeLastPrivateFolder();
 

@@ -230,4 +230,77 @@ TEST_F(OthersLinks, ALinkThatAnotherUserMadeIsNotWrittenThroughAndOneOfTheUsersI
     }
 }
 
+// Regression: a link of the user's under the echo listing's name, "Error.log" or the computation
+// input's name was followed through a folder link that another user made inside its target
+// ("shared/notes.txt", shared that other user's link to a folder of the user's), and the user's
+// file there emptied or replaced. Every link on the way is looked at: the user's file stays as it
+// was, the listing and the log go to the data folder, the computation input is not written, and
+// the words name the folder link that the way leads through.
+TEST_F(OthersLinks, AUsersLinkThroughAFolderLinkThatAnotherUserMadeIsNotWrittenThrough) {
+    const struct {
+        const char* name;
+        e_Made made;
+    } names[] = {
+        {"slope.preoutput-kliven", e_Made::Listing},
+        {"Error.log", e_Made::Log},
+        {"slope.input-kliven", e_Made::ComputationInput},
+    };
+    const std::string notesText = "The user's own notes, kept for the thesis.\n";
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const fs::path folder = dir.Path() / (std::string(n.name) + "-f");
+        const fs::path mine = dir.Path() / (std::string(n.name) + "-m");
+        fs::create_directories(folder);
+        fs::create_directories(mine);
+        const fs::path notes = mine / n.name;
+        testsupport::WriteFile(notes, notesText);
+        const fs::path shared = folder / "shared";
+        fs::create_directory_symlink(mine, shared);
+        ASSERT_EQ(
+            ::lchown(shared.c_str(), testsupport::kUnprivilegedId, testsupport::kUnprivilegedId),
+            0);
+        const fs::path link = folder / n.name;
+        fs::create_symlink(fs::path("shared") / n.name, link);
+        const fs::path example = folder / "slope.preinput-kliven";
+        fs::copy_file(testsupport::ExamplesDir() / "embankment_noncircular_search.preinput-kliven",
+                      example);
+        fs::remove(Data() / n.name);
+        fakes.processes.starts.clear();
+        fakes.statusLine.SetText("");
+
+        frame_->Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame_->FileOpen(example));
+        const std::string opened = fakes.statusLine.Text();
+        fakes.messageBoxes.requests.clear();
+        if (n.made == e_Made::ComputationInput) {
+            fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+            frame_->OnCommand(33070);  // Run KLIVEN
+        }
+
+        EXPECT_EQ(testsupport::ReadFile(notes), notesText);
+        EXPECT_EQ(fs::read_symlink(link), fs::path("shared") / n.name);
+        const fs::path moved = Data() / n.name;
+        const std::string through = link.string() + " leads through " + shared.string() +
+                                    ", a symbolic link that another user made";
+        switch (n.made) {
+        case e_Made::Listing:
+            EXPECT_EQ(opened, "The echo listing " + through + "; the listing was written to " +
+                                  moved.string() + " instead.");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(moved)));
+            break;
+        case e_Made::Log:
+            EXPECT_EQ(opened, "The error log " + through + "; the log was written to " +
+                                  moved.string() + " instead.");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(moved)));
+            break;
+        case e_Made::ComputationInput:
+            EXPECT_EQ(fakes.statusLine.Text(),
+                      "The KLIVEN data file " + through + ", to " + mine.string() +
+                          "; it was left as it is, and nothing was written.");
+            EXPECT_TRUE(fakes.processes.starts.empty());
+            break;
+        }
+    }
+}
+
 }  // namespace

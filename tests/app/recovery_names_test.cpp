@@ -183,9 +183,10 @@ TEST_F(RecoveryTest, TheListingIsFlushedToTheDiskAsTheRecoveryFileIs) {
 }
 
 // Neither the document's folder nor the data folder can take the recovery file (a read-only
-// folder, a full disk): it goes to the last private place, the runtime folder or a folder of
-// the user's own in the temporary folder, made with mode 0700, and is offered from there at
-// the next start. When no place takes it, stderr and the debug file say that the changes could
+// folder, a full disk): it goes to the last private place, a folder of the user's own in the
+// temporary folder, made with mode 0700, or, where another user holds that name, the runtime
+// folder, which a logout removes and so comes last, and is offered from there at the next
+// start. When no place takes it, stderr and the debug file say that the changes could
 // not be kept, and where it was tried.
 TEST_F(RecoveryTest, TheLastPrivatePlaceTakesTheChangesOrItIsSaidThatTheyWereLost) {
     if (::geteuid() != 0) GTEST_SKIP() << "the folders of another user need root to make";
@@ -214,9 +215,9 @@ TEST_F(RecoveryTest, TheLastPrivatePlaceTakesTheChangesOrItIsSaidThatTheyWereLos
         bool sharedTaken;  // another user holds the name in the temporary folder
         fs::path folder;   // where it goes; empty: nowhere
     };
-    for (const Case& c :
-         {Case{"runtime folder", true, false, runtime / "dravonet"},
-          Case{"temporary folder", false, false, mine}, Case{"nowhere", false, true, fs::path()}}) {
+    for (const Case& c : {Case{"temporary folder", true, false, mine},
+                          Case{"runtime folder", true, true, runtime / "dravonet"},
+                          Case{"nowhere", false, true, fs::path()}}) {
         SCOPED_TRACE(c.name);
         fs::remove_all(runtime / "dravonet");
         fs::remove_all(mine);

@@ -27,14 +27,21 @@
 namespace recoverytest {
 namespace {
 
-// A started program with its debug file open, over the recovery tests' own folders, the runtime
-// folder (the first of the last private places) among them.
+// A started program with its debug file open, over the recovery tests' own folders, the
+// temporary folder (whose folder of the user's own is the first of the last private places, the
+// runtime folder's the last) among them.
 class RecoveryOwnNames : public RecoveryTest {
 protected:
     RecoveryOwnNames() { Cpp_FileIO::OpenDebugFile(); }
     std::string Said() const { return testsupport::ReadFile(Data() / "debug.out"); }
 
+    // The first of the last private places.
+    fs::path NextFolder() const {
+        return temporary.Path() / ("dravonet-" + std::to_string(::geteuid()));
+    }
+
     ScopedFolderVariable runtime{"XDG_RUNTIME_DIR"};
+    ScopedFolderVariable temporary{"TMPDIR"};
 };
 
 // How many times text stands in said.
@@ -58,7 +65,7 @@ enum class e_OwnName { Recovery, Mark, Listing, InProgress, EchoListing };
 // a recovery's read had the acceptance of the recovery write the listing over the user's
 // document. For each name, a link to a file of the user's and a named pipe: the user's file is
 // untouched, the link or the pipe is left as it is and not waited on, the recovery is written
-// and listed (its listing in the next listing folder, the runtime folder's, where the data
+// and listed (its listing in the next listing folder, the temporary folder's, where the data
 // folder's name was held; its echo listing in the data folder), and what stood there is said
 // once in the debug file (where a write goes elsewhere for it).
 TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTheWriteGoesOn) {
@@ -84,7 +91,7 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
             std::string entry =
                 app::recovery::Code(file.lexically_normal().string()) + ".recovery-entry";
             fs::remove_all(Data() / "recovery");
-            fs::remove_all(runtime.Path() / "dravonet");
+            fs::remove_all(NextFolder());
             fs::create_directories(Data() / "recovery");
             testsupport::WriteFile(users, usersText);
             MakeChangedProblem(frame, document);
@@ -156,8 +163,7 @@ TEST_F(RecoveryOwnNames, ALinkOrAPipeUnderANameOfTheProgramsOwnIsLeftAsItIsAndTh
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(written)));
             EXPECT_EQ(testsupport::ReadFile(written).find(usersText), std::string::npos);
             const fs::path listing =
-                (n.where == e_OwnName::Listing ? runtime.Path() / "dravonet" : Data()) /
-                "recovery" / entry;
+                (n.where == e_OwnName::Listing ? NextFolder() : Data()) / "recovery" / entry;
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(listing)));
             EXPECT_NE(testsupport::ReadFile(listing).find("File=" + written.string() + "\n"),
                       std::string::npos);

@@ -167,6 +167,11 @@ TEST_F(RecoveryTest, ARecoveryNotReadWholeOrReadOtherwiseTwiceIsARefusedReadAndO
              c.MisreadThroughNextOpens(file, 1, false);
          },
          true, ""},
+        // A client's cache made afresh shows the file as 0 bytes: the box says what came of
+        // the bytes written, never that the file is empty.
+        {"shown-empty",
+         [](testsupport::InterposedFileCalls& c, const fs::path& file) { c.ShowEmpty(file); },
+         false, "0 bytes came of "},
     };
     const fs::path before = work.Path() / "before.preinput-kliven";
     fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", before);
@@ -323,6 +328,11 @@ TEST_F(RecoveryTest, ARecoverySavedWhileItCannotBeReadWholeIsRemovedByALaterStar
              c.CutReadsThroughNextOpens(f, 8, 100);
          },
          "100 bytes came of "},
+        // Shown as 0 bytes (a client's cache made afresh): not another file, which would stay
+        // listed as it was and be offered as written since.
+        {"shown-empty",
+         [](testsupport::InterposedFileCalls& c, const fs::path& f) { c.ShowEmpty(f); },
+         "0 bytes came of "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,6 +374,78 @@ TEST_F(RecoveryTest, ARecoverySavedWhileItCannotBeReadWholeIsRemovedByALaterStar
         EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
         fakes.messageBoxes.answers.clear();
     }
+}
+
+// Regression: a recovery whose claim found it shown as 0 bytes (a network client's cache made
+// afresh), and that read with its bytes once Yes was answered, was held as an empty file: once its
+// problem was saved, the recovery was taken for another program's file and stayed listed, and the
+// next start offered the changes just saved. The claim takes such a file as it was noted as
+// written: the save removes it, and nothing is offered again.
+TEST_F(RecoveryTest, ARecoveryClaimedWhileShownEmptyGoesOnceItsProblemIsSaved) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const s_Case ended = EndedIntoItsRecovery(frame, "claimed-empty");
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.ShowEmpty(ended.file);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        fakes.messageBoxes.onShow = [&calls](const platform::MessageBoxRequest&) {
+            calls.ShowEmpty({});
+        };
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        fakes.messageBoxes.onShow = nullptr;
+    }
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{Question(ended.document, ended.file)});
+    EXPECT_EQ(app::SavedDocumentText(), ended.saved);
+    ASSERT_TRUE(frame.FileSave());
+    EXPECT_FALSE(fs::exists(ended.file));
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+}
+
+// Regression: a recovery noted as replaced by a save, that a start found shown as 0 bytes (a
+// network client's cache made afresh: rclone's full cache mounted again within its write-back),
+// was taken for a file another program had written since: it was offered as "written by another
+// program or instance", which nobody had done. It is not known: the start offers nothing, the
+// recovery stays listed and in place, and a later start that reads it with its bytes removes it.
+TEST_F(RecoveryTest, AReplacedRecoveryShownEmptyIsNeitherOfferedAsWrittenSinceNorRemoved) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    testsupport::FakeServices& fakes = started.fakes;
+    const fs::path document = work.Path() / "shown-empty.preinput-kliven";
+    const fs::path file = SavedWhileItsRecoveryStays(frame, fakes, document);
+    const std::string written = testsupport::ReadFile(file);
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    const std::size_t said = testsupport::ReadFile(Data() / "debug.out").size();
+    {
+        testsupport::InterposedFileCalls calls;
+        calls.ShowEmpty(file);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+    }
+    const std::string debug = testsupport::ReadFile(Data() / "debug.out").substr(said);
+    EXPECT_NE(debug.find("could not be removed (its bytes could not be compared: 0 bytes came of " +
+                         std::to_string(written.size()) + ")"),
+              std::string::npos)
+        << debug;
+    EXPECT_EQ(debug.find("another program"), std::string::npos) << debug;
+    EXPECT_EQ(testsupport::ReadFile(file), written);
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+
+    // Read with its bytes, it goes, and nothing is offered.
+    fakes.messageBoxes.requests.clear();
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
+    fakes.messageBoxes.answers.clear();
 }
 
 // Regression: a run that had opened a recovery, ended while that recovery's bytes could not be had

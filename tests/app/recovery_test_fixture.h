@@ -138,6 +138,14 @@ protected:
                           const fs::path& folder, const std::string& name, bool exchanges,
                           const FileSystemAnswers& fileSystem = {});
 
+    // No folder of the user's own in /var/tmp among the last places of a recovery
+    // (platform::RecoveryLastFolders) unless a test sets one: nothing goes to the machine's.
+    struct s_NoLocalRoot {
+        s_NoLocalRoot() { setenv("DRAVONET_LOCAL_ROOT", "", 1); }
+        ~s_NoLocalRoot() { unsetenv("DRAVONET_LOCAL_ROOT"); }
+        s_NoLocalRoot(const s_NoLocalRoot&) = delete;
+        s_NoLocalRoot& operator=(const s_NoLocalRoot&) = delete;
+    } noLocalRoot;
     ScopedFolderVariable config{"XDG_CONFIG_HOME"};
     ScopedFolderVariable data{"XDG_DATA_HOME"};
     testsupport::TempDir work;

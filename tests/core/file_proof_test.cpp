@@ -30,7 +30,8 @@ FileIdentity NotedWith(const fs::path& file, const std::string& text) {
 // Regression: a read that brought nothing, or fewer bytes than the file holds, was taken for other
 // bytes, and a file whose bytes could not be had for a moment (a share's cache mounted again) was
 // another file: its recovery was offered as written since, and a save asked about another
-// program's change nobody made. Such a read proves nothing either way.
+// program's change nobody made. Such a read proves nothing either way, nor does a file that shows
+// 0 bytes where bytes were noted.
 TEST(FileProof, AFileIsTheNotedOneAnotherOrNotKnownWhereItsBytesCannotBeHadWhole) {
     testsupport::TempDir dir;
     const fs::path file = dir.Path() / "noted";
@@ -67,6 +68,14 @@ TEST(FileProof, AFileIsTheNotedOneAnotherOrNotKnownWhereItsBytesCannotBeHadWhole
         {"reads refused", text, false, true, e_Proof::Bytes,
          [](testsupport::InterposedFileCalls& c, const fs::path& f) { c.RefuseReadsOf(f, EIO); },
          e_Same::NotKnown, "Input/output error"},
+        // A network client's cache made afresh shows a file as 0 bytes for a moment: that is
+        // not another file, whatever decides.
+        {"0 bytes shown", "", false, true, e_Proof::Bytes, nullptr, e_Same::NotKnown,
+         "0 bytes came of 4630"},
+        {"0 bytes shown, other hints", "", true, true, e_Proof::HintsThenBytes, nullptr,
+         e_Same::NotKnown, "0 bytes came of 4630"},
+        {"0 bytes shown, no digest", "", true, false, e_Proof::Bytes, nullptr, e_Same::NotKnown,
+         "0 bytes came of 4630"},
         // Where the hints decide, nothing is read.
         {"the same hints, nothing would come", text, false, true, e_Proof::HintsThenBytes,
          [](testsupport::InterposedFileCalls& c, const fs::path& f) {

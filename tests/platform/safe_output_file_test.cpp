@@ -607,6 +607,110 @@ TEST(SafeOutputFile, ANameMadeAfterTheDocumentIsFollowedOnlyThroughTheUsersLinks
     }
 }
 
+// Regression: only the links from a name made after the document to its final target were looked
+// at, not a folder link inside a link's target: a link of the user's to "shared/notes.txt", where
+// shared is a folder link that another user made, was written through, and the file in that
+// other folder emptied. Every link on the way is looked at, folder links inside targets named
+// relatively or absolutely, and a folder link inside a folder link's folder too.
+TEST(SafeOutputFile, EveryLinkOnTheWayOfANameMadeAfterTheDocumentIsTheUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user is made by root only";
+    const uid_t other = testsupport::kUnprivilegedId;
+    const uid_t user = ::geteuid();
+    const struct {
+        const char* name;
+        const char* to;  // the target of the user's link under the name ("/" : from the folder)
+        uid_t shared;    // the owner of the folder link "shared" (to the folder "real")
+        uid_t inner;     // of the folder link "real/inner" (to the folder "deep")
+        const char* refused;  // the link refused, in the folder; empty: written
+    } cases[] = {
+        {"another user's folder link, named relatively", "shared/notes.txt", other, user, "shared"},
+        {"another user's folder link, named absolutely", "/shared/notes.txt", other, user,
+         "shared"},
+        // Named where it lies, the user's folder link followed.
+        {"another user's folder link in the user's", "shared/inner/notes.txt", user, other,
+         "real/inner"},
+        {"the user's folder links", "shared/inner/notes.txt", user, user, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        fs::create_directories(dir.Path() / "real");
+        fs::create_directories(dir.Path() / "deep");
+        WriteFile(dir.Path() / "real" / "notes.txt", "the user's own\n");
+        WriteFile(dir.Path() / "deep" / "notes.txt", "the user's own\n");
+        const fs::path shared = dir.Path() / "shared";
+        const fs::path inner = dir.Path() / "real" / "inner";
+        fs::create_directory_symlink("real", shared);
+        fs::create_directory_symlink("../deep", inner);
+        ASSERT_EQ(::lchown(shared.c_str(), c.shared, c.shared), 0);
+        ASSERT_EQ(::lchown(inner.c_str(), c.inner, c.inner), 0);
+        const std::string to = c.to[0] == '/' ? (dir.Path().string() + c.to) : c.to;
+        const fs::path target = dir.Path() / "slope.input-kliven";
+        fs::create_symlink(to, target);
+        const fs::path reached =
+            dir.Path() / (std::string(c.to).find("inner") != std::string::npos ? "deep/notes.txt"
+                                                                               : "real/notes.txt");
+        Cpp_SafeOutputFile out;
+        const bool opened = out.OpenScratch(target, {}, Cpp_SafeOutputFile::e_Writer::Work,
+                                            Cpp_SafeOutputFile::e_Name::Derived);
+        if (std::string(c.refused).empty()) {
+            ASSERT_TRUE(opened) << out.FailureReason();
+            std::fputs("the data\n", out.File());
+            ASSERT_TRUE(out.Commit()) << out.FailureReason();
+            EXPECT_EQ(ReadFile(reached), "the data\n");
+            EXPECT_TRUE(fs::is_symlink(target));
+            EXPECT_TRUE(platform::LinkOfAnotherUser(target).empty());
+            continue;
+        }
+        const fs::path refused = dir.Path() / c.refused;
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(out.FailureReason(), "it is a symbolic link that another user made");
+        EXPECT_EQ(out.RefusedLink(), refused);
+        EXPECT_EQ(platform::LinkOfAnotherUser(target), refused);
+        EXPECT_EQ(platform::AnotherUsersLinkWords(target, refused),
+                  target.string() + " leads through " + refused.string() +
+                      ", a symbolic link that another user made");
+        EXPECT_EQ(ReadFile(dir.Path() / "real" / "notes.txt"), "the user's own\n");
+        EXPECT_EQ(ReadFile(dir.Path() / "deep" / "notes.txt"), "the user's own\n");
+        EXPECT_EQ(Names(dir.Path() / "real"), (std::vector<std::string>{"inner", "notes.txt"}));
+        EXPECT_EQ(Names(dir.Path() / "deep"), std::vector<std::string>{"notes.txt"});
+    }
+}
+
+// Regression: the links on the way of a name made after the document were looked at, and then the
+// way was walked again by name to make and place the file: a link put on the way in between (here
+// in place of the folder that the user's link leads into, to a folder of another's, as another
+// user's program may) was followed, and the file of the same name there replaced. The file is
+// made and put in place through the very folder that the one walk checked.
+TEST(SafeOutputFile, ALinkPutOnTheWayAfterTheWalkIsNotFollowed) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "work");
+    fs::create_directories(dir.Path() / "theirs");
+    WriteFile(dir.Path() / "work" / "notes.txt", "the user's own\n");
+    WriteFile(dir.Path() / "theirs" / "notes.txt", "another's\n");
+    const fs::path target = dir.Path() / "slope.input-kliven";
+    fs::create_symlink("work/notes.txt", target);
+    const fs::path work = dir.Path() / "work";
+    testsupport::InterposedFileCalls calls;
+    calls.BeforeNextCreate([&] {
+        fs::rename(work, dir.Path() / "work-moved");
+        fs::create_directory_symlink("theirs", work);
+        if (::geteuid() == 0)
+            ::lchown(work.c_str(), testsupport::kUnprivilegedId, testsupport::kUnprivilegedId);
+    });
+    Cpp_SafeOutputFile out;
+    ASSERT_TRUE(out.OpenScratch(target, {}, Cpp_SafeOutputFile::e_Writer::Work,
+                                Cpp_SafeOutputFile::e_Name::Derived))
+        << out.FailureReason();
+    std::fputs("the data\n", out.File());
+    ASSERT_TRUE(out.Commit()) << out.FailureReason();
+    EXPECT_TRUE(fs::is_symlink(work));
+    EXPECT_EQ(ReadFile(dir.Path() / "theirs" / "notes.txt"), "another's\n");
+    EXPECT_EQ(Names(dir.Path() / "theirs"), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(ReadFile(dir.Path() / "work-moved" / "notes.txt"), "the data\n");
+    EXPECT_EQ(Names(dir.Path() / "work-moved"), std::vector<std::string>{"notes.txt"});
+}
+
 // Regression: a symbolic link or a named pipe under the name of a temporary file of this process
 // (or of one that has ended) was taken for a file a killed save left and removed. Only regular
 // files are leftovers: a link or a pipe there is left as it is (with the file a link names), and

@@ -27,6 +27,7 @@ using FlockCall = int (*)(int, int);
 using OpenCall = int (*)(const char*, int, ...);
 using UnlinkCall = int (*)(const char*);
 using StatCall = int (*)(const char*, struct stat*);
+using FstatCall = int (*)(int, struct stat*);
 using StatfsCall = int (*)(const char*, struct statfs*);
 using WriteCall = ssize_t (*)(int, const void*, size_t);
 using CloseCall = int (*)(int);
@@ -43,6 +44,7 @@ constinit std::atomic<OpenCall> g_libraryOpen{nullptr};
 constinit std::atomic<UnlinkCall> g_libraryUnlink{nullptr};
 constinit std::atomic<StatCall> g_libraryStat{nullptr};
 constinit std::atomic<StatCall> g_libraryLstat{nullptr};
+constinit std::atomic<FstatCall> g_libraryFstat{nullptr};
 constinit std::atomic<StatfsCall> g_libraryStatfs{nullptr};
 constinit std::atomic<WriteCall> g_libraryWrite{nullptr};
 constinit std::atomic<CloseCall> g_libraryClose{nullptr};
@@ -76,6 +78,7 @@ const bool g_interposedCallsFound = [] {
            Library(g_libraryUnlink, "unlink") != nullptr &&
            Library(g_libraryStat, "stat") != nullptr &&
            Library(g_libraryLstat, "lstat") != nullptr &&
+           Library(g_libraryFstat, "fstat") != nullptr &&
            Library(g_libraryStatfs, "statfs") != nullptr &&
            Library(g_libraryWrite, "write") != nullptr &&
            Library(g_libraryClose, "close") != nullptr &&
@@ -100,6 +103,8 @@ constinit std::atomic<bool> g_renameat2MadeButExists{false};
 constinit std::atomic<unsigned> g_renameat2MadeButExistsFlags{kAny};
 constinit std::atomic<std::function<void()>*> g_beforeRenameat2{nullptr};
 constinit std::atomic<unsigned> g_beforeRenameat2Flags{kAny};
+// What runs before the next open that makes a file (none: null).
+constinit std::atomic<std::function<void()>*> g_beforeCreate{nullptr};
 constinit std::atomic<int> g_linkError{0};
 constinit std::atomic<bool> g_linkMadeButExists{false};
 constinit std::atomic<int> g_renameError{0};
@@ -175,6 +180,10 @@ constinit std::atomic<long long> g_shownOlderBy{0};
 constinit std::atomic<unsigned long long> g_shownDevice{0};
 constinit std::atomic<unsigned long long> g_shownIdentity{0};
 constinit char g_shownFolder[4096]{};
+// The file (its device and inode) shown as empty: 0 bytes by every stat, nothing by every read
+// (none: inode 0).
+constinit std::atomic<std::uint64_t> g_emptyDevice{0};
+constinit std::atomic<std::uint64_t> g_emptyInode{0};
 // The folder that an open of /dev/disk/by-uuid opens instead (none: g_disksNamed false).
 constinit std::atomic<bool> g_disksNamed{false};
 constinit char g_disksFolder[4096]{};
@@ -199,6 +208,7 @@ void PassEveryCallThrough() {
     g_renameat2MadeButExistsFlags = kAny;
     g_beforeRenameat2 = nullptr;
     g_beforeRenameat2Flags = kAny;
+    g_beforeCreate = nullptr;
     g_linkError = 0;
     g_linkMadeButExists = false;
     g_renameError = 0;
@@ -214,6 +224,7 @@ void PassEveryCallThrough() {
     g_unreachableError = 0;
     g_createError = 0;
     g_shown = false;
+    g_emptyInode = 0;
     g_disksNamed = false;
     g_appendOpenError = 0;
     g_countedWrites = -1;
@@ -270,6 +281,16 @@ int Shown(int result, const char* path, struct stat* buffer) {
     buffer->st_ctim.tv_nsec = static_cast<long>(changed % kSecond);
     if (const unsigned long long device = g_shownDevice.load(); device != 0)
         buffer->st_dev = static_cast<dev_t>(device);
+    return result;
+}
+
+// A stat's answer for the file shown as empty: 0 bytes; result passes through.
+int ShownEmpty(int result, struct stat* buffer) {
+    if (result == 0 && g_emptyInode.load() != 0 &&
+        static_cast<std::uint64_t>(buffer->st_ino) == g_emptyInode.load() &&
+        static_cast<std::uint64_t>(buffer->st_dev) == g_emptyDevice.load() &&
+        S_ISREG(buffer->st_mode))
+        buffer->st_size = 0;
     return result;
 }
 
@@ -485,6 +506,8 @@ extern "C" int open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, int));
         va_end(arguments);
     }
+    if ((flags & O_CREAT) != 0)
+        if (std::function<void()>* action = g_beforeCreate.exchange(nullptr)) (*action)();
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
     if (const int error = g_appendOpenError.load(); error != 0 && (flags & O_APPEND) != 0)
         return Failed(error);
@@ -541,12 +564,16 @@ extern "C" int unlink(const char* path) noexcept {
 
 extern "C" int stat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
-    return Shown(Library(g_libraryStat, "stat")(path, buffer), path, buffer);
+    return ShownEmpty(Shown(Library(g_libraryStat, "stat")(path, buffer), path, buffer), buffer);
 }
 
 extern "C" int lstat(const char* __restrict path, struct stat* __restrict buffer) noexcept {
     if (const int error = UnreachableError(path); error != 0) return Failed(error);
-    return Shown(Library(g_libraryLstat, "lstat")(path, buffer), path, buffer);
+    return ShownEmpty(Shown(Library(g_libraryLstat, "lstat")(path, buffer), path, buffer), buffer);
+}
+
+extern "C" int fstat(int fd, struct stat* buffer) noexcept {
+    return ShownEmpty(Library(g_libraryFstat, "fstat")(fd, buffer), buffer);
 }
 
 extern "C" int statfs(const char* path, struct statfs* buffer) noexcept {
@@ -576,6 +603,10 @@ ssize_t ReadAsSet(int fd, void* data, const Read& read, const auto& at) {
     if (InterruptedRead(fd, at)) return Failed(EINTR);
     const e_Misread misread = MisreadOf(fd);
     if (misread == e_Misread::Nothing) return 0;
+    if (struct stat opened{}; g_emptyInode.load() != 0 && ::fstat(fd, &opened) == 0 &&
+                              static_cast<std::uint64_t>(opened.st_ino) == g_emptyInode.load() &&
+                              static_cast<std::uint64_t>(opened.st_dev) == g_emptyDevice.load())
+        return 0;
     const long from = misread == e_Misread::CutShort ? at() : 0;
     const long cut = g_misreadsCutAt.load();
     if (misread == e_Misread::CutShort && from >= cut) return 0;
@@ -678,6 +709,12 @@ void InterposedFileCalls::BeforeNextRenameat2(unsigned flags, std::function<void
     g_beforeRenameat2 = &before_;
 }
 
+void InterposedFileCalls::BeforeNextCreate(std::function<void()> action) {
+    g_beforeCreate = nullptr;
+    beforeCreate_ = std::move(action);
+    g_beforeCreate = &beforeCreate_;
+}
+
 void InterposedFileCalls::RefuseLink(int error) { g_linkError = error; }
 
 void InterposedFileCalls::LinkMadeButAnswersExists() { g_linkMadeButExists = true; }
@@ -735,6 +772,14 @@ void InterposedFileCalls::ShowUnder(const std::filesystem::path& folder, long lo
     g_shownDevice = device;
     g_shownIdentity = identity;
     g_shown = true;
+}
+
+void InterposedFileCalls::ShowEmpty(const std::filesystem::path& file) {
+    g_emptyInode = 0;
+    struct stat st {};
+    if (file.empty() || Library(g_libraryStat, "stat")(file.c_str(), &st) != 0) return;
+    g_emptyDevice = static_cast<std::uint64_t>(st.st_dev);
+    g_emptyInode = static_cast<std::uint64_t>(st.st_ino);
 }
 
 void InterposedFileCalls::NameDisksIn(const std::filesystem::path& folder) {

@@ -47,6 +47,9 @@ public:
     // action runs once, just before the next renameat2 with these flags goes on (another writer
     // acting between a look at a name and the rename).
     void BeforeNextRenameat2(unsigned flags, std::function<void()> action);
+    // action runs once, just before the next open that makes a file (O_CREAT) goes on (another
+    // program acting between a look at the names on a file's way and the making of the file).
+    void BeforeNextCreate(std::function<void()> action);
     // A link does nothing and fails with error.
     void RefuseLink(int error);
     // A link is made, then answers EEXIST; one that fails answers its own error.
@@ -84,6 +87,11 @@ public:
     // folder: they answer as the file is again.
     void ShowUnder(const std::filesystem::path& folder, long long olderBy,
                    unsigned long long device = 0, unsigned long long identity = 0);
+    // The file that the path names now shows 0 bytes, to every stat (stat, lstat, fstat) and
+    // every read (read, pread; nothing comes, as at its end), as a network client's cache made
+    // afresh shows a file for a moment (rclone's full cache mounted again within its write-back);
+    // an empty path: it shows as it is again.
+    void ShowEmpty(const std::filesystem::path& file);
     // An open of /dev/disk/by-uuid opens folder instead, whose links name the disks by the UUIDs
     // of their file systems as udev names them, on a machine without udev; an empty folder: it
     // opens that folder again.
@@ -150,6 +158,7 @@ public:
 
 private:
     std::function<void()> before_;
+    std::function<void()> beforeCreate_;
     std::function<void()> beforeReads_;
 };
 

@@ -1,0 +1,313 @@
+// The ending never waits on a place that does not answer: a share whose server stopped, a share
+// that takes the bytes slowly, a flush to the disk that never returns. The recovery goes to the
+// next place on a local disk, a folder of the user's own in /var/tmp before the runtime folder
+// (which a logout removes), and is listed there; what the first place was given stays for the
+// next start.
+
+#include "recovery_test_fixture.h"
+
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "app/recovery_names.h"
+#include "core/safe_output_file.h"
+#include "editing/base/construction_items.h"
+#include "support/fake_services.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace recoverytest {
+namespace {
+
+// Whether folder is a mount point of this process's mount table.
+bool MountedAt(const fs::path& folder) {
+    std::ifstream mounts("/proc/self/mountinfo");
+    for (std::string line; std::getline(mounts, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point;
+        if (fields >> id >> parent >> device >> root >> point && point == folder.string())
+            return true;
+    }
+    return false;
+}
+
+// A FUSE server in the foreground, a child of the test (bindfs, rclone): its server can be
+// stopped (SIGSTOP), as a server that stops answering or a dropped connection leaves a share,
+// and continued. Unmounted lazily with the object, its server killed (so that what it still
+// sends to the folder below ends with it), and waited for.
+class ServedShare {
+public:
+    ServedShare(const fs::path& mount, std::vector<std::string> command)
+        : mount_(mount), command_(std::move(command)) {
+        fs::create_directories(mount);
+    }
+    ~ServedShare() { Unmount(); }
+    ServedShare(const ServedShare&) = delete;
+    ServedShare& operator=(const ServedShare&) = delete;
+
+    bool Mount() {
+        std::vector<char*> arguments;
+        for (std::string& argument : command_) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execvp(arguments[0], arguments.data());
+            ::_exit(127);
+        }
+        for (int waited = 0; pid_ > 0 && waited < 200; ++waited) {
+            if (MountedAt(mount_)) return true;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            ::usleep(100000);
+        }
+        return false;
+    }
+    void Stop() const { ::kill(pid_, SIGSTOP); }
+    void Unmount() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        const std::string quoted = "'" + mount_.string() + "'";
+        [[maybe_unused]] const int status = std::system(
+            ("fusermount3 -uz " + quoted + " 2>/dev/null || umount -l " + quoted + " 2>/dev/null")
+                .c_str());
+    }
+
+private:
+    fs::path mount_;
+    std::vector<std::string> command_;
+    pid_t pid_ = -1;
+};
+
+// The files of folder whose names hold ".recovery" (temporary ones included), sorted.
+std::vector<std::string> RecoveryNamesHere(const fs::path& folder) {
+    return RecoveryNamesIn({folder});
+}
+
+// What stderr says of a place that did not take the recovery in time.
+std::string NoAnswerText(const fs::path& folder) {
+    return "dravonet: the folder " + folder.string() +
+           " did not take the recovery file within 4 seconds (a share that does not answer, or a "
+           "slow one); the next place takes it.\n";
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The seconds from start until the child's stderr said all of said (it goes on ending
+// meanwhile), or until limit has passed.
+double SaidWithin(const fs::path& log, const std::string& said,
+                  std::chrono::steady_clock::time_point start, double limit) {
+    while (SecondsSince(start) < limit && ProgramsWords(testsupport::ReadFile(log)) != said)
+        ::usleep(100000);
+    return SecondsSince(start);
+}
+
+// Regression: a document on a share whose server stopped answering (bindfs stopped, as a dropped
+// connection or a hard NFS mount behaves) held the ending in its write beside the document: the
+// program ended at 45 s with nothing kept anywhere and no word of the loss (an alarm delivered to
+// a writer that waits killably in the kernel never runs). The ending waits some seconds for that
+// place, then writes the recovery to the data folder, on a local disk, lists it there and says so
+// within seconds; the next start offers it.
+TEST_F(RecoveryTest, AShareThatStopsAnsweringDoesNotHoldTheEnding) {
+    if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path mount = work.Path() / "share";
+    const fs::path below = work.Path() / "below";
+    fs::create_directories(below);
+    ServedShare share(mount, {"bindfs", "-f", below.string(), mount.string()});
+    if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = mount / "slope.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const std::string saved = app::SavedDocumentText();
+    const fs::path log = work.Path() / "stopped.stderr";
+    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
+    const std::string said =
+        "dravonet: Ended by SIGTERM.\n" + NoAnswerText(mount) + WrittenText(file);
+    share.Stop();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = StartEndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
+    ASSERT_GT(child, 0);
+    const double seconds = SaidWithin(log, said, start, 15.0);
+    // A request that the server took before it stopped holds the end of the process until it
+    // is answered or the mount is gone (the ending has kept what it keeps by then).
+    share.Unmount();
+    const int status = ChildStatus(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(seconds, 15.0);
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)), said);
+    EXPECT_EQ(testsupport::ReadFile(file), saved);
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+    ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
+}
+
+// Regression: a document on a share that takes its bytes slowly (rclone without its cache, its
+// bandwidth limited) had its ending cut at 30 s, with nothing kept anywhere (the build before kept
+// it whole at 68 s, past a logout's grace). The ending waits some seconds for that place, a
+// little longer while its bytes go on, then writes the recovery whole to the data folder, lists
+// it and ends; nothing whole is removed. The system still holds the process's end until the share
+// answers the close of the file it was given (a request its server took is waited out), which the
+// unmount here cuts short, as a logout's kill does not need to: what is kept is on the disk.
+TEST_F(RecoveryTest, AShareThatTakesTheBytesSlowlyDoesNotHoldTheEnding) {
+    if (!RcloneMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
+    const fs::path mount = work.Path() / "slow";
+    const fs::path below = work.Path() / "slow-below";
+    fs::create_directories(below);
+    ServedShare share(mount, {"rclone", "mount", below.string(), mount.string(), "--cache-dir",
+                              (work.Path() / "rclone-cache").string(), "--vfs-cache-mode", "off",
+                              "--bwlimit", "15k"});
+    if (!share.Mount()) GTEST_SKIP() << "rclone could not mount a folder here";
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = mount / "large.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    // Some 600 kB: 40 s at the share's 15 kB/s.
+    for (int i = 0; i < 20000; ++i) GetConstructionLineList().NewLine()->AddPoint(1.5 * i, 2.5 * i);
+    const std::string saved = app::SavedDocumentText();
+    ASSERT_GT(saved.size(), std::size_t{500000});
+    const fs::path log = work.Path() / "slow.stderr";
+    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
+    const std::string said =
+        "dravonet: Ended by SIGTERM.\n" + NoAnswerText(mount) + WrittenText(file);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = StartEndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
+    ASSERT_GT(child, 0);
+    const double seconds = SaidWithin(log, said, start, 20.0);
+    // The close of the file the share was given holds the end of the process until the share
+    // has taken all it accepted, or the mount is gone.
+    share.Unmount();
+    const int status = ChildStatus(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(seconds, 20.0);
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)), said);
+    EXPECT_EQ(testsupport::ReadFile(file), saved);
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+    ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
+}
+
+// Regression: a flush to the disk that never returned (a share's fsync, a disk that hangs) ended
+// the program after 4 seconds without progress, with nothing kept, though the recovery's bytes
+// were whole. The place is given up in time, the recovery goes to the data folder, and the whole
+// file that the place was given stays: the ending removes and cuts nothing.
+TEST_F(RecoveryTest, AFlushThatNeverReturnsDoesNotLoseTheChanges) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path folder = work.Path() / "hangs";
+    fs::create_directories(folder);
+    const fs::path document = folder / "slope.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const std::string saved = app::SavedDocumentText();
+    const fs::path log = work.Path() / "flush.stderr";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = EndInAChild(frame, log, [folder] {
+        // A flush of anything in that folder, or of the folder itself, never returns.
+        Cpp_SafeOutputFile::SetSyncFunction([folder](int fd) {
+            const std::string name = std::string("/proc/self/fd/") + std::to_string(fd);
+            char target[4096];
+            const ssize_t n = ::readlink(name.c_str(), target, sizeof target - 1);
+            if (n > 0 &&
+                std::string(target, static_cast<std::size_t>(n)).starts_with(folder.string()))
+                for (;;) ::pause();
+            return ::fsync(fd);
+        });
+        EndTheChangeBySigterm({});
+    });
+    const double seconds = SecondsSince(start);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(seconds, 15.0);
+    const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+              "dravonet: Ended by SIGTERM.\n" + NoAnswerText(folder) + WrittenText(file));
+    EXPECT_EQ(testsupport::ReadFile(file), saved);
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+    // The file the place was given is whole, under its temporary name: nothing cut it.
+    int whole = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != document && testsupport::ReadFile(entry.path()) == saved) ++whole;
+    EXPECT_EQ(whole, 1) << ::testing::PrintToString(RecoveryNamesHere(folder));
+}
+
+// Regression: with the data folder on a share (a home on smbnetfs), an ending whose document's
+// folder refused the recovery wrote it only to the runtime folder, which a logout removes, and
+// left a temporary recovery and a mark on the share. The recovery and its listing go to a folder
+// of the user's own in /var/tmp, which a logout leaves, and nothing goes to the share; where that
+// folder and the temporary folder are another's, to the runtime folder, and stderr says that a
+// logout removes it.
+TEST_F(RecoveryTest, WithTheDataFolderOnAShareTheRecoveryGoesToALocalFolderThatALogoutLeaves) {
+    if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path mount = work.Path() / "home";
+    BindfsMount share(work.Path() / "home-below", mount);
+    if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    ScopedFolderVariable localRoot{"DRAVONET_LOCAL_ROOT"};
+    ScopedFolderVariable runtime{"XDG_RUNTIME_DIR"};
+    ScopedFolderVariable temporary{"TMPDIR"};
+    const std::string own = "dravonet-" + std::to_string(::geteuid());
+    setenv("XDG_DATA_HOME", mount.c_str(), 1);
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    // Its folder is not there: the document's place refuses the recovery at once.
+    const fs::path document = work.Path() / "gone" / "slope.preinput-kliven";
+    const struct {
+        const char* name;
+        bool localTaken;  // the folders in /var/tmp and the temporary folder are another's
+        fs::path folder;
+        const char* words;
+    } cases[] = {
+        {"local", false, localRoot.Path() / own, "; the next start offers them.\n"},
+        {"runtime", true, runtime.Path() / "dravonet",
+         ", in the runtime folder, which a logout removes; the next start offers them if it "
+         "comes before that.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.localTaken) {
+            fs::remove_all(localRoot.Path() / own);
+            testsupport::WriteFile(localRoot.Path() / own, "");
+            testsupport::WriteFile(temporary.Path() / own, "");
+        }
+        MakeChangedProblem(frame, document);
+        const std::string saved = app::SavedDocumentText();
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        const int status = EndInAChild(frame, log, [] { EndTheChangeBySigterm({}); });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, c.folder);
+        EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+                  "dravonet: Ended by SIGTERM.\n"
+                  "dravonet: the unsaved changes were written to the recovery file " +
+                      file.string() + c.words);
+        EXPECT_EQ(testsupport::ReadFile(file), saved);
+        EXPECT_EQ(ListedRecoveryFiles(c.folder), std::vector<fs::path>{file});
+        // Nothing of it on the share: no recovery, no listing, no mark.
+        std::vector<fs::path> onTheShare;
+        for (const auto& entry : fs::recursive_directory_iterator(mount))
+            if (entry.path().string().find("recovery") != std::string::npos)
+                onTheShare.push_back(entry.path());
+        EXPECT_EQ(onTheShare, std::vector<fs::path>{}) << c.name;
+        ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
+        started.fakes.messageBoxes.requests.clear();
+    }
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+}
+
+}  // namespace
+}  // namespace recoverytest
