@@ -6,6 +6,7 @@
 #include "app/palette_bar.h"
 #include "app/recovery_claims.h"
 #include "app/recovery_listing.h"
+#include "app/recovery_look.h"
 #include "app/recovery_marks.h"
 #include "app/recovery_names.h"
 #include "app/recovery_removal.h"
@@ -231,13 +232,18 @@ constexpr char kPlaceSilent[] = "its place did not answer within 2 seconds";
 constexpr int kQuietWaitMs = 50;
 
 // What a start's look at a listed recovery's place found: whether it is there (ReachOf), and,
-// where the look claims it, what the claim took (RecoveryClaims::Take); and the words the look
-// said meanwhile (Debug), which the thread that waited says.
+// where the look claims it, what the claim took (RecoveryClaims::Take), or, where it finishes the
+// removal of a recovery replaced, what became of its file (RemoveReplacedFiles); and the words the
+// look said meanwhile (Debug), which the thread that waited says.
 struct s_Look {
     s_Reach reach;
     RecoveryClaims::s_Taken taken;
+    std::optional<s_Removal> removal;
     std::vector<std::string> said;
 };
+
+// What a start's look at a listed recovery's place does there.
+enum class e_LookFor { Reach, Claim, Removal };
 
 // A look shared by the thread that looks and the one that waits for it: the look's answer, and
 // a pipe the looking thread writes a byte to once it has answered. Whichever of the two first
@@ -353,19 +359,23 @@ std::optional<s_Look> WaitForLook(const std::shared_ptr<s_SharedLook>& shared) {
 // while that look has not ended (the mount still does not answer).
 class PlaceLooks {
 public:
-    // Looks at the recovery's place (with claim, claims it there: RecoveryClaims::Take); nothing
-    // when it did not answer in time, or its mount did not a moment ago, or when the program is
-    // ending.
-    std::optional<s_Look> At(const s_Recovery& recovery, bool claim) {
+    // Looks at the recovery's place (Claim: claims it there, RecoveryClaims::Take; Removal: removes
+    // the file of a recovery replaced, RemoveReplacedFiles, without ReachOf); nothing when it did
+    // not answer in time, or its mount did not a moment ago, or when the program is ending.
+    std::optional<s_Look> At(const s_Recovery& recovery, e_LookFor what) {
         if (const auto it = silentMounts_.find(recovery.mount);
             !recovery.mount.empty() && it != silentMounts_.end() && !it->second->ended.load())
             return std::nullopt;
         const auto shared = std::make_shared<s_SharedLook>();
         // The thread's own copy of the recovery.
-        const bool started = StartLook(shared, [recovery, claim] {
+        const bool started = StartLook(shared, [recovery, what] {
             s_Look look;
+            if (what == e_LookFor::Removal) {
+                look.removal = RemoveReplacedFiles(recovery);
+                return look;
+            }
             look.reach = ReachOf(recovery);
-            if (look.reach.reach == e_Reach::There && claim) {
+            if (look.reach.reach == e_Reach::There && what == e_LookFor::Claim) {
                 // A save of the document that the end cut short left its temporary file beside it.
                 if (!recovery.document.empty())
                     platform::RemoveStaleTemporaryFiles(recovery.document);
@@ -388,10 +398,25 @@ private:
     std::map<std::string, std::shared_ptr<s_SharedLook>> silentMounts_;
 };
 
+}  // namespace
+
+bool LookInTime(std::function<void()> look) {
+    const auto shared = std::make_shared<s_SharedLook>();
+    if (!StartLook(shared, [look = std::move(look)] {
+            look();
+            return s_Look{};
+        }))
+        return false;
+    return WaitForLook(shared).has_value();
+}
+
+namespace {
+
 // A start finishes the removal of a recovery that a newer one or a save replaced, while its file
-// is still the very one replaced; another file under its name stays, offered as any other.
-void FinishReplacement(const s_Recovery& recovery) {
-    const s_Removal removal = RemoveReplaced(recovery, recovery.replaced);
+// is still the very one replaced; another file under its name stays, offered as any other. The
+// file's removal was done by the look at its place (removed); its listing follows here.
+void FinishReplacement(const s_Recovery& recovery, const s_Removal& removed) {
+    const s_Removal removal = ListAfterRemoval(removed, recovery, recovery.replaced, true);
     Debug(RemovalWords(removal, recovery, recovery.replaced,
                        "The recovery file " + recovery.file.string() + ", replaced by " +
                            recovery.replaced + ","));
@@ -707,8 +732,9 @@ void FinishWhatOnlyWaits(RecoveryState& state, PlaceLooks& looks) {
             Debug("A listing named " + recovery.file.string() +
                   ", which is not a recovery file; it was dropped, and the file left as it is.");
         } else if (!recovery.replaced.empty()) {
-            if (looks.At(recovery, false)) {
-                FinishReplacement(recovery);
+            if (const std::optional<s_Look> look = looks.At(recovery, e_LookFor::Removal);
+                look && look->removal) {
+                FinishReplacement(recovery, *look->removal);
             } else if (!platform::EndingBySignal()) {
                 Debug("The recovery file " + recovery.file.string() + ", replaced by " +
                       recovery.replaced + ", could not be reached (" + kPlaceSilent +
@@ -815,6 +841,7 @@ void TakeAsRecovered(MainFrame& frame, RecoveryState& state, const s_Recovery& r
 // stopped answering) is out of reach for this start, and stays listed.
 bool Offer(MainFrame& frame, RecoveryState& state) {
     RemoveLeftoversOfCutWrites(state.unreadableSaid);
+    if (platform::EndingBySignal()) return false;
     PlaceLooks looks;
     FinishWhatOnlyWaits(state, looks);
     if (platform::EndingBySignal()) return false;
@@ -826,7 +853,7 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
         if (state.claims.Holds(recovery.file)) continue;  // offered in this run already
         const std::string name =
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
-        const std::optional<s_Look> look = looks.At(recovery, true);
+        const std::optional<s_Look> look = looks.At(recovery, e_LookFor::Claim);
         if (platform::EndingBySignal()) return false;
         const s_Reach reach = look ? look->reach : s_Reach{e_Reach::NotReached, kPlaceSilent};
         if (!ThereToOffer(recovery, name, reach) || !look) continue;

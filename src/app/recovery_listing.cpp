@@ -180,10 +180,11 @@ std::string RemoveFile(const fs::path& file) {
     return std::strerror(errno);
 }
 
-// The modification time of a file in nanoseconds; the earliest when it cannot be looked at.
+// The modification time of a file in nanoseconds; the earliest when it cannot be looked at (or
+// none is named).
 std::int64_t ModifiedAt(const fs::path& file) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return INT64_MIN;
+    if (file.empty() || ::stat(file.c_str(), &st) != 0) return INT64_MIN;
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
@@ -537,16 +538,24 @@ std::vector<fs::path> EntryFolders() {
     return folders;
 }
 
-bool List(const s_Recovery& written, std::string& tried) {
-    s_Recovery recovery = written;
+void NoteFileSystem(s_Recovery& recovery) {
     if (const std::optional<platform::s_FileSystem> fileSystem =
-            platform::FileSystemAt(written.file.parent_path())) {
+            platform::FileSystemAt(recovery.file.parent_path())) {
         recovery.fileSystem = FileSystemText(*fileSystem);
         recovery.mount = MountText(*fileSystem);
     } else {
         recovery.fileSystem.clear();
         recovery.mount.clear();
     }
+}
+
+bool List(const s_Recovery& written, std::string& tried) {
+    s_Recovery recovery = written;
+    NoteFileSystem(recovery);
+    return ListAsNoted(recovery, tried);
+}
+
+bool ListAsNoted(const s_Recovery& recovery, std::string& tried) {
     for (const RecoveryStore* store : g_recoveryStores)
         if (store->List(recovery, tried)) return true;
     return false;
@@ -591,9 +600,12 @@ std::vector<s_Recovery> ListedRecoveries(std::set<fs::path>& unreadableSaid) {
     std::vector<std::pair<s_Order, s_Recovery>> ordered;
     for (s_Recovery& recovery : list) {
         const std::size_t group = groups.emplace(recovery.document, groups.size()).first->second;
-        // The files are looked at only to order the recoveries of one document: a file on a share
-        // that stopped answering would hold the start (app/recovery_file.h).
-        const std::int64_t modified = sizes[recovery.document] > 1 ? ModifiedAt(recovery.file) : 0;
+        // Ordered by what their listings note, never by a look at the files: a file on a share that
+        // stopped answering would hold the start (app/recovery_file.h). The file as it was put in
+        // place, else (an older listing) the listing's own time, written just after it.
+        const std::int64_t modified = sizes[recovery.document] < 2 ? 0
+                                      : recovery.fileState.known   ? recovery.fileState.modified
+                                                                   : ModifiedAt(recovery.entry);
         ordered.emplace_back(s_Order{group, modified, RecoveryNumber(recovery.file)},
                              std::move(recovery));
     }

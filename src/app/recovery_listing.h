@@ -133,6 +133,13 @@ bool DamagedMount(const std::string& mount);
 // system it was written to and its mount. False when none of them kept it; tried then names them.
 bool List(const s_Recovery& written, std::string& tried);
 
+// List in two steps, for a start that looks at the file's folder where a share that does not
+// answer cannot hold it (app/recovery_look.h): the file system and mount of the recovery's folder
+// noted in recovery (empty: not known; only a look at the folder, no listing touched), and the
+// listing with what recovery notes.
+void NoteFileSystem(s_Recovery& recovery);
+bool ListAsNoted(const s_Recovery& recovery, std::string& tried);
+
 // The folder for the mark of a recovery write (app/recovery_marks.h), which the ending must not
 // wait on: the data folder's when it is on a local disk, else that of the first of the last
 // private folders on one that can be had (made); empty when none can.
@@ -152,9 +159,10 @@ bool StillListed(const s_Recovery& recovery);
 
 // Every listed recovery: the data folder's listings in the order of their files' names, then
 // the one the settings hold; where several are listed for one document, they stand together
-// where its first stood, the newest first (the last written, or of two written at one moment,
-// the higher number). A listing that cannot be read now is left out, not dropped, and said once
-// (unreadableSaid holds what was said).
+// where its first stood, the newest first (the last written as the listing notes the file put in
+// place, else as the listing's own time tells; of two written at one moment, the higher number).
+// The recovery files are never looked at here. A listing that cannot be read now is left out, not
+// dropped, and said once (unreadableSaid holds what was said).
 std::vector<s_Recovery> ListedRecoveries(std::set<std::filesystem::path>& unreadableSaid);
 
 }  // namespace app::recovery

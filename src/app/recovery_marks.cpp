@@ -1,19 +1,23 @@
 #include "app/recovery_marks.h"
 
+#include "app/recovery_look.h"
 #include "app/recovery_names.h"
 #include "app/recovery_removal.h"
 #include "core/digest.h"
 #include "core/file_io.h"
 #include "model/reader.h"
+#include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
 #include "platform/regular_file.h"
 #include "platform/user_folders.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -285,14 +289,48 @@ fs::path DocumentByName(const fs::path& folder, const std::string& name,
     return folder / (stem + kDocumentExtension);
 }
 
-// The temporary recovery files in folder that writes of processes that have ended left: one that
-// holds a whole problem is put in place under its recovery name and listed, so that the start
-// offers it (unless its write listed a file of its own, which the start offers instead); one cut
-// short goes. The debug file says what was done.
-void ClearLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWrite>& writes,
-                              const std::vector<fs::path>& ownFolders) {
+// What a start's looks at a folder found of the temporary recovery files that writes of processes
+// that have ended left there: those that end with the closing line of a whole problem (whole:
+// as the thread that waited read them, IsWholeProblem, whose reader is that thread's alone), and
+// then each whole one put in place (its file system noted), to be listed by the thread that waited
+// (the listings and the settings are that thread's alone too). Given up: the thread that waited no
+// longer does, and the look changes nothing more.
+struct s_Ending {
+    fs::path file;
+    fs::path place;
+    FileIdentity found;
+    std::string bytes;
+    bool whole = false;
+    bool marked = false;
+    fs::path document;
+    FileIdentity documentState;
+};
+struct s_PutInPlace {
+    fs::path temporary;
+    s_Recovery recovery;
+    bool marked = false;
+};
+struct s_FolderLook {
+    std::vector<s_Ending> endings;
+    std::vector<s_PutInPlace> placed;
+    std::atomic<bool> givenUp{false};
+};
+
+// The temporary recovery files in folder that writes of processes that have ended left (but those
+// of the writers still waited for, whose marks stay for a later start): one that its write does
+// not need (it listed a file of its own) or that does not end with the closing line of a whole
+// problem goes; the others are kept in found, to be told whole or cut short (IsWholeProblem) by the
+// thread that waits. The debug file says what was left as it is. Only file work, in the folder: run
+// where a share that does not answer cannot hold the start (LookInTime).
+void FindLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWrite>& writes,
+                             const std::vector<fs::path>& ownFolders,
+                             const std::vector<std::string>& waitedFor, s_FolderLook& found) {
     platform::ForEachStaleTemporaryFileIn(
         folder, IsRecoveryName, [&](const platform::s_LeftBehind& left) {
+            if (found.givenUp.load()) return;
+            if (std::find(waitedFor.begin(), waitedFor.end(), WriterOf(left.writer)) !=
+                waitedFor.end())
+                return;
             const fs::path place = folder / left.name;
             const auto write =
                 std::find_if(writes.begin(), writes.end(), [&](const s_EndedWrite& w) {
@@ -305,44 +343,92 @@ void ClearLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedW
                 fs::remove(left.file, ec);
                 return;
             }
-            const std::optional<std::string> bytes = WholeBytesOf(left.file);
+            std::optional<std::string> bytes = WholeBytesOf(left.file);
             if (!bytes) {
                 Debug("The temporary recovery file " + left.file.string() +
                       ", left by a write whose run ended, could not be read; it is left as it is.");
                 return;
             }
-            if (!IsWholeProblem(*bytes)) {
+            if (found.givenUp.load()) return;
+            if (!EndsWithClosingLine(*bytes)) {
                 fs::remove(left.file, ec);
                 return;
             }
-            s_Recovery recovery;
-            recovery.document =
+            s_Ending& ending = found.endings.emplace_back();
+            ending.file = left.file;
+            ending.place = place;
+            ending.found = IdentityOfName(left.file, e_Links::Name);
+            ending.bytes = std::move(*bytes);
+            ending.marked = marked;
+            ending.document =
                 marked ? write->document : DocumentByName(folder, left.name, ownFolders);
-            if (marked) recovery.documentState = write->documentState;
-            recovery.file = PutInPlace(left.file, place);
-            if (recovery.file.empty()) {
-                Debug("The temporary recovery file " + left.file.string() +
-                      " holds a whole problem, left by a write whose run ended before it put it in "
-                      "place, but no name beside it would take it; it is left as it is.");
-                return;
-            }
-            if (struct stat st{}; ::lstat(recovery.file.c_str(), &st) == 0) {
-                recovery.fileState = IdentityOfStat(st);
-                Cpp_Digest digest;
-                digest.Add(bytes->data(), bytes->size());
-                recovery.fileState.bytes = digest.Value();
-            }
-            std::string tried;
-            const bool listed = List(recovery, tried);
-            Debug("The temporary recovery file " + left.file.string() +
-                  " holds a whole problem, left by a write whose run ended before it put it in "
-                  "place" +
-                  (marked ? std::string() : " (no mark of the write names it)") +
-                  "; it was put in place as " + recovery.file.string() +
-                  (listed ? " and listed" : " but could not be listed (tried " + tried + ")") +
-                  ".");
+            if (marked) ending.documentState = write->documentState;
         });
 }
+
+// The temporary files found (FindLeftoversAtTheStart), told whole or cut short since: one that
+// holds a whole problem is put in place under its recovery name, to be listed (found.placed), so
+// that the start offers it; one cut short goes. One that is no longer the file found is left as it
+// is. Only file work, as FindLeftoversAtTheStart.
+void PlaceLeftoversAtTheStart(s_FolderLook& found) {
+    for (const s_Ending& ending : found.endings) {
+        if (found.givenUp.load()) return;
+        if (!ending.found.known || IdentityOfName(ending.file, e_Links::Name) != ending.found)
+            continue;
+        std::error_code ec;
+        if (!ending.whole) {
+            fs::remove(ending.file, ec);
+            continue;
+        }
+        s_PutInPlace put;
+        put.temporary = ending.file;
+        put.marked = ending.marked;
+        s_Recovery& recovery = put.recovery;
+        recovery.document = ending.document;
+        recovery.documentState = ending.documentState;
+        recovery.file = PutInPlace(ending.file, ending.place);
+        if (recovery.file.empty()) {
+            Debug("The temporary recovery file " + ending.file.string() +
+                  " holds a whole problem, left by a write whose run ended before it put it in "
+                  "place, but no name beside it would take it; it is left as it is.");
+            continue;
+        }
+        if (struct stat st{}; ::lstat(recovery.file.c_str(), &st) == 0) {
+            recovery.fileState = IdentityOfStat(st);
+            Cpp_Digest digest;
+            digest.Add(ending.bytes.data(), ending.bytes.size());
+            recovery.fileState.bytes = digest.Value();
+        }
+        NoteFileSystem(recovery);
+        found.placed.push_back(std::move(put));
+    }
+}
+
+// Lists what a look at a folder put in place (PlaceLeftoversAtTheStart), and says so.
+void ListPutInPlace(const std::vector<s_PutInPlace>& placed) {
+    for (const s_PutInPlace& put : placed) {
+        std::string tried;
+        const bool listed = ListAsNoted(put.recovery, tried);
+        Debug("The temporary recovery file " + put.temporary.string() +
+              " holds a whole problem, left by a write whose run ended before it put it in "
+              "place" +
+              (put.marked ? std::string() : " (no mark of the write names it)") +
+              "; it was put in place as " + put.recovery.file.string() +
+              (listed ? " and listed" : " but could not be listed (tried " + tried + ")") + ".");
+    }
+}
+
+// What a start's look at the folders a mark names found of the file its write put in place: the
+// file (WrittenByTheMark), as the mark proves it to be (PlacedState) and with its file system
+// noted (NoteFileSystem).
+struct s_MarkLook {
+    s_MarkedFile written;
+    s_Recovery recovery;
+};
+
+// The words of the debug file for a folder that a start left for a later one, as it did not
+// answer in time.
+constexpr char kFolderSilent[] = "did not answer within 2 seconds";
 
 }  // namespace
 
@@ -433,6 +519,10 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                 marks.push_back(mark);
         }
     }
+    // The writers of marks whose folders did not answer, and those folders: their marks and what
+    // their writes left stay for a later start.
+    std::vector<std::string> waitedFor;
+    std::vector<fs::path> silentFolders;
     for (const fs::path& mark : marks) {
         std::string why;
         const std::optional<std::vector<std::string>> read = ReadRegularLines(mark, why);
@@ -443,6 +533,34 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             continue;
         }
         const std::vector<std::string>& lines = *read;
+        // The folders it names are looked at in a thread of its own: a share that does not
+        // answer would hold the start.
+        const auto found = std::make_shared<s_MarkLook>();
+        if (!LookInTime([found, lines, mark] {
+                found->written = WrittenByTheMark(lines, mark);
+                if (found->written.file.empty()) return;
+                s_Recovery& recovery = found->recovery;
+                recovery.file = found->written.file;
+                recovery.document = LastValue(lines, kDocumentKey);
+                recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
+                if (found->written.proven) recovery.fileState = PlacedState(lines, recovery.file);
+                NoteFileSystem(recovery);
+            })) {
+            if (platform::EndingBySignal()) return;
+            waitedFor.push_back(WriterOf(mark.stem().string()));
+            std::string named;
+            for (const fs::path& folder : MarkValues(lines, kFolderKey)) {
+                if (std::find(silentFolders.begin(), silentFolders.end(), folder) ==
+                    silentFolders.end())
+                    silentFolders.push_back(folder);
+                named += (named.empty() ? "" : ", ") + folder.string();
+            }
+            if (unreadableSaid.insert(mark).second)
+                Debug("The folders that the mark of a recovery write " + mark.string() +
+                      " names (" + named + ") " + kFolderSilent +
+                      "; the mark, and what its write left there, stay for a later start.");
+            continue;
+        }
         for (const fs::path& folder : MarkValues(lines, kFolderKey)) add(folder);
         s_EndedWrite& ended = writes.emplace_back();
         ended.writer = WriterOf(mark.stem().string());
@@ -450,7 +568,7 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             if (MarkMayName(lines, place)) ended.places.push_back(place);
         ended.document = LastValue(lines, kDocumentKey);
         ended.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
-        if (const s_MarkedFile written = WrittenByTheMark(lines, mark); !written.file.empty()) {
+        if (const s_MarkedFile& written = found->written; !written.file.empty()) {
             const std::vector<s_Recovery> listed = ListedRecoveries(unreadableSaid);
             const auto listing = [&listed](const fs::path& file) {
                 return std::find_if(listed.begin(), listed.end(),
@@ -458,13 +576,8 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             };
             bool isListed = listing(written.file) != listed.end();
             if (!isListed) {
-                s_Recovery recovery;
-                recovery.file = written.file;
-                recovery.document = LastValue(lines, kDocumentKey);
-                recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
-                if (written.proven) recovery.fileState = PlacedState(lines, written.file);
                 std::string tried;
-                isListed = List(recovery, tried);
+                isListed = ListAsNoted(found->recovery, tried);
                 if (isListed)
                     Debug("The recovery file " + written.file.string() +
                           ", put in place by a run that ended before it listed it, was listed.");
@@ -491,7 +604,15 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                     replaced.listingState =
                         IdentityFrom(LastValue(lines, kReplacesEchoStateKey).string());
                 }
-                const s_Removal removal = RemoveReplaced(replaced, written.file);
+                // Noted as replaced first, so that nothing offers it while it waits; its file
+                // goes where its place answers in time, else a later start removes it.
+                const bool noted = NoteReplaced(replaced, written.file);
+                const auto removed = std::make_shared<s_Removal>(
+                    s_Removal{e_Removal::Refused, std::string("its place ") + kFolderSilent});
+                auto removal = *removed;
+                if (LookInTime([removed, replaced] { *removed = RemoveReplacedFiles(replaced); }))
+                    removal = *removed;
+                removal = ListAfterRemoval(removal, replaced, written.file, noted);
                 Debug(RemovalWords(removal, replaced, written.file.string(),
                                    "The recovery file " + replaces.string() + ", replaced by " +
                                        written.file.string() + ","));
@@ -503,7 +624,33 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
     for (const fs::path& folder : platform::LastPrivateFolders())
         if (std::find(ownFolders.begin(), ownFolders.end(), folder) == ownFolders.end())
             ownFolders.push_back(folder);
-    for (const fs::path& folder : folders) ClearLeftoversAtTheStart(folder, writes, ownFolders);
+    // Each folder is looked into from a thread of its own, as the marks' were; one that does not
+    // answer in time is left for a later start, and said once. The program's own folders are
+    // looked into even where a mark's did not answer; the other folders of such a mark wait with
+    // it.
+    for (const fs::path& folder : folders) {
+        if (std::find(ownFolders.begin(), ownFolders.end(), folder) == ownFolders.end() &&
+            std::find(silentFolders.begin(), silentFolders.end(), folder) != silentFolders.end())
+            continue;
+        const auto found = std::make_shared<s_FolderLook>();
+        bool answered = LookInTime([found, folder, writes, ownFolders, waitedFor] {
+            FindLeftoversAtTheStart(folder, writes, ownFolders, waitedFor, *found);
+        });
+        if (answered && !found->endings.empty()) {
+            for (s_Ending& ending : found->endings) ending.whole = IsWholeProblem(ending.bytes);
+            answered = LookInTime([found] { PlaceLeftoversAtTheStart(*found); });
+        }
+        if (answered) {
+            ListPutInPlace(found->placed);
+            continue;
+        }
+        found->givenUp = true;
+        if (platform::EndingBySignal()) return;
+        if (unreadableSaid.insert(folder).second)
+            Debug("The folder " + folder.string() +
+                  ", where writes of runs that ended may have left temporary recovery files, " +
+                  kFolderSilent + "; what is there is left for a later start.");
+    }
 }
 
 }  // namespace app::recovery

@@ -45,7 +45,10 @@ void RemoveLeftoversIn(const std::filesystem::path& folder);
 // whole problem is never removed unseen: unless its write listed a file of its own, it is put in
 // place under its recovery name and listed (with the document its mark names, or, without a mark,
 // the one its name tells beside it), so that the start offers it. A mark that cannot be read now
-// stays, and is said once (unreadableSaid holds what was said).
+// stays, and is said once (unreadableSaid holds what was said). The folders are looked into from
+// threads of their own (app/recovery_look.h), the listing done here: a mark whose folders do not
+// answer within 2 seconds stays with what its write left, and so does what another folder that
+// does not answer holds, for a later start, each said once in the debug file.
 void RemoveLeftoversOfCutWrites(std::set<std::filesystem::path>& unreadableSaid);
 
 }  // namespace app::recovery

@@ -62,9 +62,25 @@ s_Removal RemoveTheVeryFile(const fs::path& file, const FileIdentity& noted,
 }
 
 s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder, e_Proof proof) {
-    const bool noted = !recovery.replaced.empty() || ListAsReplaced(recovery, holder);
-    s_Removal removal =
+    const bool noted = NoteReplaced(recovery, holder);
+    const s_Removal removal = RemoveReplacedFiles(recovery, proof);
+    return ListAfterRemoval(removal, recovery, holder, noted);
+}
+
+bool NoteReplaced(const s_Recovery& recovery, const fs::path& holder) {
+    return !recovery.replaced.empty() || ListAsReplaced(recovery, holder);
+}
+
+s_Removal RemoveReplacedFiles(const s_Recovery& recovery, e_Proof proof) {
+    const s_Removal removal =
         RemoveTheVeryFile(recovery.file, recovery.fileState, {recovery.file.parent_path()}, proof);
+    if (removal.result == e_Removal::Removed || removal.result == e_Removal::Gone)
+        RemoveEchoListing(recovery);
+    return removal;
+}
+
+s_Removal ListAfterRemoval(s_Removal removal, const s_Recovery& recovery, const fs::path& holder,
+                           bool noted) {
     switch (removal.result) {
     case e_Removal::Refused:
         if (!noted) removal.why += "; it stays listed";
@@ -79,10 +95,7 @@ s_Removal RemoveReplaced(const s_Recovery& recovery, const fs::path& holder, e_P
         break;
     }
     case e_Removal::Removed:
-    case e_Removal::Gone:
-        RemoveEchoListing(recovery);
-        Unlist(recovery);
-        break;
+    case e_Removal::Gone: Unlist(recovery); break;
     }
     return removal;
 }

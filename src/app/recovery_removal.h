@@ -53,6 +53,16 @@ s_Removal RemoveTheVeryFile(const std::filesystem::path& file, const FileIdentit
 s_Removal RemoveReplaced(const s_Recovery& recovery, const std::filesystem::path& holder,
                          e_Proof proof = e_Proof::Bytes);
 
+// RemoveReplaced in its three steps, for a start that does the file work where a share that does
+// not answer cannot hold it (app/recovery_look.h): the note in the listing (true when it is
+// noted), the removal of the file and of the echo listing of its read (only file work: no listing
+// nor the settings is touched, so it may run in a thread of its own), and what the listing becomes
+// after it (the removal as RemoveReplaced answers it).
+bool NoteReplaced(const s_Recovery& recovery, const std::filesystem::path& holder);
+s_Removal RemoveReplacedFiles(const s_Recovery& recovery, e_Proof proof = e_Proof::Bytes);
+s_Removal ListAfterRemoval(s_Removal removal, const s_Recovery& recovery,
+                           const std::filesystem::path& holder, bool noted);
+
 // The debug file's words for what became of the removal of a recovery that holder replaced,
 // after lead ("The recovery file PATH, replaced by HOLDER,"): removed, not removed yet (it stays
 // listed as replaced, and a later start removes it), or left as it is (LeftAsItIs).

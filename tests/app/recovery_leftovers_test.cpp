@@ -49,26 +49,6 @@ std::vector<std::string> SaveFilesIn(const fs::path& folder, const std::string& 
     return names;
 }
 
-// Writes the recovery of the frame's problem in a child, which is killed once the recovery's
-// temporary file holds every byte, at its flush to the disk (before its rename); the child's
-// process id, once it has ended.
-pid_t KilledAfterTheLastByte(app::MainFrame& frame) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
-            if (FileNameOf(fd).find(".recovery.preinput-kliven.") != std::string::npos)
-                ::raise(SIGKILL);
-            return ::fsync(fd);
-        });
-        app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    return pid;
-}
-
 // Regression: a run killed after the last byte of its recovery, before the rename that puts it
 // in place (a logout's SIGKILL in the flush to a slow disk), left the whole recovery under its
 // temporary name, and the next start removed it unseen. The start tells a whole problem by its

@@ -8,6 +8,7 @@
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
+#include "app/recovery_listing.h"
 #include "app/signal_ending.h"
 #include "core/file_io.h"
 #include "editing/base/construction_items.h"
@@ -340,9 +341,17 @@ TEST_F(RecoveryTest, TheNewestRecoveryOfADocumentIsOfferedFirst) {
         files.push_back(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"));
     }
     ASSERT_EQ(files[2], work.Path() / "slope.recovery-3.preinput-kliven");
-    // The first written again last: newer than the numbered ones, whose names sort before it.
+    // The first written again last, and listed again so, as an ending lists what it wrote (the
+    // start orders them by what their listings note, never by a look at the files): newer than
+    // the numbered ones, whose names sort before it.
     const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
     ASSERT_EQ(::utimensat(AT_FDCWD, files[0].c_str(), times, 0), 0);
+    app::recovery::s_Recovery again;
+    again.file = files[0];
+    again.document = document;
+    again.fileState = IdentityOfName(files[0], e_Links::Name);
+    std::string tried;
+    ASSERT_TRUE(app::recovery::List(again, tried)) << tried;
     std::vector<std::string> expected;
     for (const std::size_t i : {0, 2, 1}) {
         started.fakes.messageBoxes.answers.push_back(platform::BoxResult::No);

@@ -10,9 +10,12 @@
 #include "app/command_line.h"
 #include "app/document.h"
 #include "app/main_frame.h"
+#include "app/recovery_file.h"
+#include "platform/files_in_progress.h"
 #include "support/test_support.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -227,6 +230,123 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatDoesNotAnswer) {
                                   {bank, bankFile},
                                   {work.Path() / "changed.preinput-kliven",
                                    work.Path() / "changed.recovery.preinput-kliven"}});
+    }
+}
+
+// What an ended run left on a share whose server is then stopped holds no start either: (a) the
+// mark of a recovery write that the run's kill cut after the last byte, before the rename, which
+// names the share's folder (the whole problem is there under its temporary name), and (b) two
+// recoveries of one document there, which a start orders by what their listings note, never by a
+// look at the files. A start with a local document on its command line opens it and gives up the
+// share within seconds while its event loop runs, says what it left once and keeps all of it (the
+// mark and the temporary file too); once the server goes on, a later start offers the recoveries
+// (the cut write's put in place). Before, such a start waited as long as the share did not answer.
+TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatAMarkOrTwoRecoveriesOfADocumentName) {
+    if (!BindfsMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    const fs::path mount = work.Path() / "share";
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    StoppableShare share(work.Path() / "below", mount);
+    if (!share.Mounted()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    const fs::path local = WriteTwoStageExample(work.Path());
+    const std::string silent = "its place did not answer within 2 seconds";
+    enum class e_Left { CutWrite, TwoRecoveries };
+    for (const e_Left left : {e_Left::CutWrite, e_Left::TwoRecoveries}) {
+        SCOPED_TRACE(left == e_Left::CutWrite ? "(a) a cut write's mark" : "(b) two recoveries");
+        // The recoveries a later start offers, what the start says on stderr and in the debug
+        // file, and the mark and the temporary file it keeps.
+        std::vector<std::pair<fs::path, fs::path>> offered;
+        std::string said;
+        std::string debugWords;
+        fs::path mark;
+        fs::path temporary;
+        if (left == e_Left::CutWrite) {
+            const fs::path document = mount / "cut.preinput-kliven";
+            const fs::path file = mount / "cut.recovery.preinput-kliven";
+            MakeChangedProblem(frame, document);
+            const pid_t pid = KilledAfterTheLastByte(frame);
+            temporary = mount / platform::TemporaryFileName(file.filename().string(), pid);
+            mark = Data() / "recovery" /
+                   (std::to_string(pid) + "@" + platform::MachineCode() + ".recovery-writing");
+            ASSERT_TRUE(fs::is_regular_file(temporary));
+            ASSERT_TRUE(fs::is_regular_file(mark));
+            std::string folders;
+            std::istringstream lines(testsupport::ReadFile(mark));
+            for (std::string line; std::getline(lines, line);)
+                if (line.starts_with("Folder="))
+                    folders += (folders.empty() ? "" : ", ") + line.substr(7);
+            ASSERT_EQ(folders.find(mount.string() + ", "), 0u) << folders;
+            debugWords = "The folders that the mark of a recovery write " + mark.string() +
+                         " names (" + folders +
+                         ") did not answer within 2 seconds; the mark, and what its write left "
+                         "there, stay for a later start.\n";
+            offered = {{document, file}};
+            frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(frame.FileNew());
+        } else {
+            const fs::path document = mount / "twice.preinput-kliven";
+            MakeChangedProblem(frame, document);
+            const fs::path first = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            const fs::path second = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            ASSERT_EQ(first.parent_path(), mount);
+            ASSERT_EQ(second.parent_path(), mount);
+            ASSERT_NE(first, second);
+            std::vector<fs::path> both = {first, second};
+            std::sort(both.begin(), both.end());
+            ASSERT_EQ(ListedRecoveryFiles(Data()), both);
+            // The newest first; the second, under the same mount, without another wait.
+            said = "dravonet: " + UnreachedText(document, second, silent) + "\n" +
+                   "dravonet: " + UnreachedText(document, first, silent) + "\n";
+            debugWords = UnreachedText(document, second, silent) + "\n" +
+                         UnreachedText(document, first, silent) + "\n";
+            offered = {{document, first}, {document, second}};
+            // The kernel keeps what a FUSE server answered of a file for a second, and would
+            // answer a look at the files itself.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(frame.FileNew());
+        }
+        const std::vector<fs::path> listed = ListedRecoveryFiles(Data());
+        share.Stop();
+        const fs::path log = work.Path() / "start.stderr";
+        const pid_t pid = StartEndInAChild(frame, log, [&frame, local] {
+            app::SetCommandLineFile(local);
+            int ticks = 0;
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+            tick.start(20);
+            const auto began = std::chrono::steady_clock::now();
+            app::OpenStartFiles(frame);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            if (frame.Doc().PathName() != local) ::_exit(10);
+            if (seconds > kStartGivesUpWithin) ::_exit(11);
+            if (ticks < 25) ::_exit(12);
+            ::_exit(0);
+        });
+        ASSERT_GT(pid, 0);
+        const int status = StartChildStatus(pid);
+        const std::string words = ProgramsWords(testsupport::ReadFile(log));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << words;
+        EXPECT_EQ(words, said);
+        const std::string debug = testsupport::ReadFile(Data() / "debug.out");
+        EXPECT_EQ(TimesIn(debug, debugWords), 1) << debug;
+        EXPECT_EQ(ListedRecoveryFiles(Data()), listed);
+        if (!mark.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(mark));
+        }
+        share.GoOn();
+        if (!temporary.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(temporary));
+        }
+        started.fakes.messageBoxes.requests.clear();
+        ExpectTheNextStartOffers(frame, started.fakes, offered);
+        if (!mark.empty()) {
+            EXPECT_FALSE(fs::exists(mark));
+        }
+        if (!temporary.empty()) {
+            EXPECT_FALSE(fs::exists(temporary));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/recovery_file.h"
 #include "app/signal_ending.h"
 #include "core/file_io.h"
+#include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
 #include "platform/services.h"
 
@@ -277,6 +278,23 @@ std::string ProgramsWords(const std::string& said) {
     for (std::string line; std::getline(lines, line);)
         if (!line.starts_with("This plugin does not support ")) words += line + "\n";
     return words;
+}
+
+pid_t KilledAfterTheLastByte(app::MainFrame& frame) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+            if (FileNameOf(fd).find(".recovery.preinput-kliven.") != std::string::npos)
+                ::raise(SIGKILL);
+            return ::fsync(fd);
+        });
+        app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    return pid;
 }
 
 std::string FileNameOf(int fd) {

@@ -183,6 +183,10 @@ std::string ProgramsWords(const std::string& said);
 // The name (without its folder) of the file a descriptor of this process names; empty when there
 // is none.
 std::string FileNameOf(int fd);
+// Writes the recovery of the frame's problem in a child, which is killed once the recovery's
+// temporary file holds every byte, at its flush to the disk (before its rename); the child's
+// process id, once it has ended.
+pid_t KilledAfterTheLastByte(app::MainFrame& frame);
 // Whether the calling thread is the process's main thread.
 bool InTheMainThread();
 // Whether another open file of the recovery would be refused its lock: the program still claims
