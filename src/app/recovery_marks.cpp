@@ -6,6 +6,7 @@
 #include "core/digest.h"
 #include "core/file_io.h"
 #include "model/reader.h"
+#include "platform/appending_open.h"
 #include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
 #include "platform/regular_file.h"
@@ -59,7 +60,7 @@ constexpr const char* kPlacingKey = "Placing";
 // Adds a line to the mark, while its name holds a regular file.
 void AddToMark(const fs::path& mark, const std::string& line) {
     if (mark.empty()) return;
-    const int fd = ::open(mark.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = platform::OpenForAppending(mark, O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
@@ -494,6 +495,61 @@ void RemoveLeftoversIn(const fs::path& folder) {
                                           });
 }
 
+// The file that the writer of a mark put in place, listed where its run ended before it listed
+// it (ended notes whether it was its own, listed), and the recovery that it replaced removed where
+// the mark proves the replacement and the place answers in time.
+void ListWhatTheMarkPutInPlace(const std::vector<std::string>& lines, const s_MarkLook& found,
+                               s_EndedWrite& ended, std::set<fs::path>& unreadableSaid) {
+    const s_MarkedFile& written = found.written;
+    if (written.file.empty()) return;
+    const std::vector<s_Recovery> listed = ListedRecoveries(unreadableSaid);
+    const auto listing = [&listed](const fs::path& file) {
+        return std::find_if(listed.begin(), listed.end(),
+                            [&file](const s_Recovery& r) { return r.file == file; });
+    };
+    bool isListed = listing(written.file) != listed.end();
+    if (!isListed) {
+        std::string tried;
+        isListed = ListAsNoted(found.recovery, tried);
+        if (isListed)
+            Debug("The recovery file " + written.file.string() +
+                  ", put in place by a run that ended before it listed it, was listed.");
+    }
+    // A file the mark proves or names as its own, listed: what its write left under a
+    // temporary name elsewhere (a first place given up) is a leftover.
+    const std::vector<fs::path> named = MarkValues(lines, kFileKey);
+    ended.listedItsFile = isListed && (written.proven || std::find(named.begin(), named.end(),
+                                                                   written.file) != named.end());
+    // The run ended between putting its file in place and removing the recovery it
+    // opened: that one, while still listed and still the very file it opened, goes now,
+    // but only when the file found is proven to be the one the run put in place.
+    const fs::path replaces = LastValue(lines, kReplacesKey);
+    // A listing that notes its own replacement keeps its own proof: the mark's, made
+    // before, never takes it back.
+    if (const auto old = listing(replaces);
+        written.proven && isListed && replaces != written.file && MarkMayName(lines, replaces) &&
+        old != listed.end() && old->replaced.empty()) {
+        s_Recovery replaced = *old;
+        replaced.fileState = IdentityFrom(LastValue(lines, kReplacesStateKey).string());
+        if (replaced.listing.empty()) {
+            replaced.listing = LastValue(lines, kReplacesEchoKey);
+            replaced.listingState = IdentityFrom(LastValue(lines, kReplacesEchoStateKey).string());
+        }
+        // Noted as replaced first, so that nothing offers it while it waits; its file
+        // goes where its place answers in time, else a later start removes it.
+        const bool noted = NoteReplaced(replaced, written.file);
+        const auto removed = std::make_shared<s_Removal>(
+            s_Removal{e_Removal::Refused, std::string("its place ") + kFolderSilent});
+        auto removal = *removed;
+        if (LookInTime([removed, replaced] { *removed = RemoveReplacedFiles(replaced); }))
+            removal = *removed;
+        removal = ListAfterRemoval(removal, replaced, written.file, noted);
+        Debug(RemovalWords(removal, replaced, written.file.string(),
+                           "The recovery file " + replaces.string() + ", replaced by " +
+                               written.file.string() + ","));
+    }
+}
+
 void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
     std::vector<fs::path> folders;
     std::vector<s_EndedWrite> writes;
@@ -568,56 +624,7 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             if (MarkMayName(lines, place)) ended.places.push_back(place);
         ended.document = LastValue(lines, kDocumentKey);
         ended.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
-        if (const s_MarkedFile& written = found->written; !written.file.empty()) {
-            const std::vector<s_Recovery> listed = ListedRecoveries(unreadableSaid);
-            const auto listing = [&listed](const fs::path& file) {
-                return std::find_if(listed.begin(), listed.end(),
-                                    [&file](const s_Recovery& r) { return r.file == file; });
-            };
-            bool isListed = listing(written.file) != listed.end();
-            if (!isListed) {
-                std::string tried;
-                isListed = ListAsNoted(found->recovery, tried);
-                if (isListed)
-                    Debug("The recovery file " + written.file.string() +
-                          ", put in place by a run that ended before it listed it, was listed.");
-            }
-            // A file the mark proves or names as its own, listed: what its write left under a
-            // temporary name elsewhere (a first place given up) is a leftover.
-            const std::vector<fs::path> named = MarkValues(lines, kFileKey);
-            ended.listedItsFile =
-                isListed && (written.proven ||
-                             std::find(named.begin(), named.end(), written.file) != named.end());
-            // The run ended between putting its file in place and removing the recovery it
-            // opened: that one, while still listed and still the very file it opened, goes now,
-            // but only when the file found is proven to be the one the run put in place.
-            const fs::path replaces = LastValue(lines, kReplacesKey);
-            // A listing that notes its own replacement keeps its own proof: the mark's, made
-            // before, never takes it back.
-            if (const auto old = listing(replaces);
-                written.proven && isListed && replaces != written.file &&
-                MarkMayName(lines, replaces) && old != listed.end() && old->replaced.empty()) {
-                s_Recovery replaced = *old;
-                replaced.fileState = IdentityFrom(LastValue(lines, kReplacesStateKey).string());
-                if (replaced.listing.empty()) {
-                    replaced.listing = LastValue(lines, kReplacesEchoKey);
-                    replaced.listingState =
-                        IdentityFrom(LastValue(lines, kReplacesEchoStateKey).string());
-                }
-                // Noted as replaced first, so that nothing offers it while it waits; its file
-                // goes where its place answers in time, else a later start removes it.
-                const bool noted = NoteReplaced(replaced, written.file);
-                const auto removed = std::make_shared<s_Removal>(
-                    s_Removal{e_Removal::Refused, std::string("its place ") + kFolderSilent});
-                auto removal = *removed;
-                if (LookInTime([removed, replaced] { *removed = RemoveReplacedFiles(replaced); }))
-                    removal = *removed;
-                removal = ListAfterRemoval(removal, replaced, written.file, noted);
-                Debug(RemovalWords(removal, replaced, written.file.string(),
-                                   "The recovery file " + replaces.string() + ", replaced by " +
-                                       written.file.string() + ","));
-            }
-        }
+        ListWhatTheMarkPutInPlace(lines, *found, ended, unreadableSaid);
         std::error_code removeError;
         fs::remove(mark, removeError);
     }

@@ -72,7 +72,7 @@ bool NoteReplaced(const s_Recovery& recovery, const fs::path& holder) {
 }
 
 s_Removal RemoveReplacedFiles(const s_Recovery& recovery, e_Proof proof) {
-    const s_Removal removal =
+    s_Removal removal =
         RemoveTheVeryFile(recovery.file, recovery.fileState, {recovery.file.parent_path()}, proof);
     if (removal.result == e_Removal::Removed || removal.result == e_Removal::Gone)
         RemoveEchoListing(recovery);
