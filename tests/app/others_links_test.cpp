@@ -34,6 +34,16 @@ namespace {
 // The name under which the link stands, and what writes it.
 enum class e_Made { Listing, Log, ComputationInput };
 
+// The names of the files a computation's run makes, each with what it is.
+constexpr struct {
+    const char* name;
+    e_Made made;
+} kMadeNames[] = {
+    {"slope.preoutput-kliven", e_Made::Listing},
+    {"Error.log", e_Made::Log},
+    {"slope.input-kliven", e_Made::ComputationInput},
+};
+
 // A frame over a data folder of the test's own (XDG_DATA_HOME) with its debug file open, and a
 // computation program for Run.
 class OthersLinks : public ::testing::Test {
@@ -93,18 +103,10 @@ std::size_t TimesSaid(const std::string& said, const std::string& text) {
 // the debug file say it, once. A link that the user made (root's here) is followed: the file
 // takes the text, and nothing is said.
 TEST_F(OthersLinks, ALinkThatAnotherUserMadeIsNotWrittenThroughAndOneOfTheUsersIs) {
-    const struct {
-        const char* name;
-        e_Made made;
-    } names[] = {
-        {"slope.preoutput-kliven", e_Made::Listing},
-        {"Error.log", e_Made::Log},
-        {"slope.input-kliven", e_Made::ComputationInput},
-    };
     const std::string notesText = "The user's own notes, kept for the thesis.\n";
     // The example's heading, which the listing and the computation input hold.
     const std::string kHeading = "Embankment on layered ground - noncircular search";
-    for (const auto& n : names) {
+    for (const auto& n : kMadeNames) {
         for (const uid_t owner : {uid_t{testsupport::kUnprivilegedId}, ::geteuid()}) {
             const bool others = owner != ::geteuid();
             SCOPED_TRACE(std::string(n.name) + (others ? " of another user" : " of the user"));
@@ -237,16 +239,8 @@ TEST_F(OthersLinks, ALinkThatAnotherUserMadeIsNotWrittenThroughAndOneOfTheUsersI
 // was, the listing and the log go to the data folder, the computation input is not written, and
 // the words name the folder link that the way leads through.
 TEST_F(OthersLinks, AUsersLinkThroughAFolderLinkThatAnotherUserMadeIsNotWrittenThrough) {
-    const struct {
-        const char* name;
-        e_Made made;
-    } names[] = {
-        {"slope.preoutput-kliven", e_Made::Listing},
-        {"Error.log", e_Made::Log},
-        {"slope.input-kliven", e_Made::ComputationInput},
-    };
     const std::string notesText = "The user's own notes, kept for the thesis.\n";
-    for (const auto& n : names) {
+    for (const auto& n : kMadeNames) {
         SCOPED_TRACE(n.name);
         const fs::path folder = dir.Path() / (std::string(n.name) + "-f");
         const fs::path mine = dir.Path() / (std::string(n.name) + "-m");

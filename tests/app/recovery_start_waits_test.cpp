@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -113,6 +112,28 @@ int StartChildStatus(pid_t pid) {
     return status;
 }
 
+// A start in a child of the started program, with local named on its command line: the child
+// ends with 0 where the document opened within kStartGivesUpWithin while the event loop ran (a
+// tick each 20 ms of the 2 s the start waits), else with 10 (not opened), 11 (too slow) or 12
+// (the loop held).
+pid_t StartOpeningInAChild(app::MainFrame& frame, const fs::path& log, const fs::path& local) {
+    return StartEndInAChild(frame, log, [&frame, local] {
+        app::SetCommandLineFile(local);
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        const auto began = std::chrono::steady_clock::now();
+        app::OpenStartFiles(frame);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (frame.Doc().PathName() != local) ::_exit(10);
+        if (seconds > kStartGivesUpWithin) ::_exit(11);
+        if (ticks < 25) ::_exit(12);
+        ::_exit(0);
+    });
+}
+
 // How often the sentence stands in text.
 int TimesIn(const std::string& text, const std::string& sentence) {
     int times = 0;
@@ -153,25 +174,7 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatDoesNotAnswer) {
     {
         SCOPED_TRACE("(a) a start with a local document on its command line");
         const fs::path log = work.Path() / "start.stderr";
-        const pid_t pid = StartEndInAChild(frame, log, [&frame, local] {
-            app::SetCommandLineFile(local);
-            int ticks = 0;
-            QTimer tick;
-            QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-            tick.start(20);
-            const auto began = std::chrono::steady_clock::now();
-            app::OpenStartFiles(frame);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            std::fprintf(stderr, "test: %.2f s, %d ticks\n", seconds, ticks);
-            std::fflush(stderr);
-            // The event loop ran while the start waited (a tick each 20 ms of 2 s), and the
-            // document named opened.
-            if (frame.Doc().PathName() != local) ::_exit(10);
-            if (seconds > kStartGivesUpWithin) ::_exit(11);
-            if (ticks < 25) ::_exit(12);
-            ::_exit(0);
-        });
+        const pid_t pid = StartOpeningInAChild(frame, log, local);
         ASSERT_GT(pid, 0);
         const int status = StartChildStatus(pid);
         const std::string said = ProgramsWords(testsupport::ReadFile(log));
@@ -309,21 +312,7 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatAMarkOrTwoRecoveriesOfADocument
         const std::vector<fs::path> listed = ListedRecoveryFiles(Data());
         share.Stop();
         const fs::path log = work.Path() / "start.stderr";
-        const pid_t pid = StartEndInAChild(frame, log, [&frame, local] {
-            app::SetCommandLineFile(local);
-            int ticks = 0;
-            QTimer tick;
-            QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-            tick.start(20);
-            const auto began = std::chrono::steady_clock::now();
-            app::OpenStartFiles(frame);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            if (frame.Doc().PathName() != local) ::_exit(10);
-            if (seconds > kStartGivesUpWithin) ::_exit(11);
-            if (ticks < 25) ::_exit(12);
-            ::_exit(0);
-        });
+        const pid_t pid = StartOpeningInAChild(frame, log, local);
         ASSERT_GT(pid, 0);
         const int status = StartChildStatus(pid);
         const std::string words = ProgramsWords(testsupport::ReadFile(log));
