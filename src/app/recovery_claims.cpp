@@ -34,6 +34,16 @@ int OpenToClaim(const fs::path& file) {
     return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// The file read whole through a descriptor opened afresh on it; not known where it cannot be
+// opened.
+FileIdentity ReadAfresh(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    const FileIdentity read = IdentityReadWhole(fd);
+    ::close(fd);
+    return read;
+}
+
 // The claimed file as it is taken, with the digest of its bytes read whole (as many as it holds):
 // read through the descriptor held, else through one opened afresh on the very file (a descriptor
 // held for writing on a mount of rclone without its cache refuses reads, and a share's cache
@@ -47,24 +57,14 @@ FileIdentity TakenState(const s_Recovery& recovery, int fd) {
     // bytes, else the file is taken as it was noted as written, and the comparisons after it
     // read it by its bytes.
     if (state.size == 0 && recovery.fileState.size > 0) {
-        if (const int again =
-                ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            again >= 0) {
-            const FileIdentity read = IdentityReadWhole(again);
-            ::close(again);
-            if (read.bytes && read.size > 0) return read;
-        }
+        if (const FileIdentity read = ReadAfresh(recovery.file); read.bytes && read.size > 0)
+            return read;
         return recovery.fileState;
     }
     if (!state.bytes) {
-        if (const int again =
-                ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            again >= 0) {
-            if (const FileIdentity read = IdentityReadWhole(again);
-                read.bytes && SameHints(read, state))
-                state.bytes = read.bytes;
-            ::close(again);
-        }
+        if (const FileIdentity read = ReadAfresh(recovery.file);
+            read.bytes && SameHints(read, state))
+            state.bytes = read.bytes;
     }
     if (!state.bytes && SameHints(state, recovery.fileState))
         state.bytes = recovery.fileState.bytes;
