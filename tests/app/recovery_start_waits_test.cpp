@@ -32,63 +32,6 @@
 namespace recoverytest {
 namespace {
 
-// A bindfs mount whose server runs as a child of the test, so that it can be stopped (SIGSTOP:
-// every call on the mount then waits for an answer that does not come) and let go on again. Its
-// end, whatever the test did, lets the server go on, unmounts (lazily) and ends the server, before
-// the folders of the test are removed.
-class StoppableShare {
-public:
-    StoppableShare(const fs::path& below, const fs::path& mount) : mount_(mount) {
-        fs::create_directories(below);
-        fs::create_directories(mount);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::execlp("bindfs", "bindfs", "-f", below.c_str(), mount.c_str(), nullptr);
-            ::_exit(127);
-        }
-        for (int waited = 0; pid_ > 0 && waited < 200 && !Mounted(); ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ~StoppableShare() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGCONT);
-        const std::string command = "fusermount3 -uz '" + mount_.string() +
-                                    "' 2>/dev/null || umount -l '" + mount_.string() +
-                                    "' 2>/dev/null";
-        [[maybe_unused]] const int unmounted = std::system(command.c_str());
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        for (int waited = 0; ::waitpid(pid_, &status, WNOHANG) == 0 && waited < 100; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (::kill(pid_, 0) == 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    StoppableShare(const StoppableShare&) = delete;
-    StoppableShare& operator=(const StoppableShare&) = delete;
-
-    bool Mounted() const {
-        std::ifstream table("/proc/self/mountinfo");
-        for (std::string line; std::getline(table, line);) {
-            std::istringstream fields(line);
-            std::string id, parent, device, root, point;
-            fields >> id >> parent >> device >> root >> point;
-            if (point == mount_.string()) return true;
-        }
-        return false;
-    }
-    void Stop() const { ::kill(pid_, SIGSTOP); }
-    void GoOn() const { ::kill(pid_, SIGCONT); }
-
-private:
-    fs::path mount_;
-    pid_t pid_ = -1;
-};
-
 // The longest a start may take to open a local document and give up a place that does not
 // answer (2 s), under load.
 constexpr double kStartGivesUpWithin = 3.5;
@@ -155,8 +98,10 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatDoesNotAnswer) {
     const fs::path mount = work.Path() / "share";
     StartedProgram started;
     app::MainFrame& frame = started.frame;
-    StoppableShare share(work.Path() / "below", mount);
-    if (!share.Mounted()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    const fs::path below = work.Path() / "below";
+    fs::create_directories(below);
+    ServedShare share(mount, {"bindfs", "-f", below.string(), mount.string()});
+    if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
     const fs::path slope = mount / "slope.preinput-kliven";
     const fs::path bank = mount / "bank.preinput-kliven";
     fs::path slopeFile;
@@ -249,8 +194,10 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatAMarkOrTwoRecoveriesOfADocument
     const fs::path mount = work.Path() / "share";
     StartedProgram started;
     app::MainFrame& frame = started.frame;
-    StoppableShare share(work.Path() / "below", mount);
-    if (!share.Mounted()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    const fs::path below = work.Path() / "below";
+    fs::create_directories(below);
+    ServedShare share(mount, {"bindfs", "-f", below.string(), mount.string()});
+    if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
     const fs::path local = WriteTwoStageExample(work.Path());
     const std::string silent = "its place did not answer within 2 seconds";
     enum class e_Left { CutWrite, TwoRecoveries };

@@ -615,15 +615,60 @@ std::string RcloneMount::Program() {
     return {};
 }
 
-bool RcloneMount::Mounted() const {
+bool RcloneMount::Mounted() const { return MountedAt(mount_); }
+
+bool MountedAt(const fs::path& folder) {
     std::ifstream mounts("/proc/self/mountinfo");
     for (std::string line; std::getline(mounts, line);) {
         std::istringstream fields(line);
         std::string id, parent, device, root, point;
-        if (fields >> id >> parent >> device >> root >> point && point == mount_.string())
+        if (fields >> id >> parent >> device >> root >> point && point == folder.string())
             return true;
     }
     return false;
+}
+
+ServedShare::ServedShare(const fs::path& mount, std::vector<std::string> command)
+    : mount_(mount), command_(std::move(command)) {
+    fs::create_directories(mount);
+}
+
+bool ServedShare::Mount() {
+    std::vector<char*> arguments;
+    for (std::string& argument : command_) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execvp(arguments[0], arguments.data());
+        ::_exit(127);
+    }
+    for (int waited = 0; pid_ > 0 && waited < 200; ++waited) {
+        if (MountedAt(mount_)) return true;
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return false;
+        }
+        ::usleep(100000);
+    }
+    return false;
+}
+
+void ServedShare::Stop() const { ::kill(pid_, SIGSTOP); }
+
+void ServedShare::GoOn() const { ::kill(pid_, SIGCONT); }
+
+void ServedShare::Unmount() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    const std::string quoted = "'" + mount_.string() + "'";
+    [[maybe_unused]] const int status = std::system(
+        ("fusermount3 -uz " + quoted + " 2>/dev/null || umount -l " + quoted + " 2>/dev/null")
+            .c_str());
 }
 
 }  // namespace recoverytest

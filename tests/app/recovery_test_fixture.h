@@ -316,6 +316,32 @@ private:
     fs::path mount_;
 };
 
+// Whether folder is a mount point of this process's mount table.
+bool MountedAt(const fs::path& folder);
+
+// A FUSE server in the foreground, a child of the test (bindfs, rclone): its server can be
+// stopped (SIGSTOP), as a server that stops answering or a dropped connection leaves a share,
+// and let go on. Unmounted lazily with the object, its server killed (so that what it still
+// sends to the folder below ends with it), and waited for.
+class ServedShare {
+public:
+    ServedShare(const fs::path& mount, std::vector<std::string> command);
+    ~ServedShare() { Unmount(); }
+    ServedShare(const ServedShare&) = delete;
+    ServedShare& operator=(const ServedShare&) = delete;
+
+    // True once the mount is there; false where the server ended or did not mount in 20 s.
+    bool Mount();
+    void Stop() const;
+    void GoOn() const;
+    void Unmount();
+
+private:
+    fs::path mount_;
+    std::vector<std::string> command_;
+    pid_t pid_ = -1;
+};
+
 // Mounts below on mount with rclone for its lifetime, the folder itself as the remote (no
 // configuration) and without rclone's cache (--vfs-cache-mode off, its default): there a read
 // through a descriptor open for writing answers EPERM, renameat2's flags and hard links are
