@@ -9,6 +9,7 @@
 #include "app/recovery_look.h"
 #include "app/recovery_marks.h"
 #include "app/recovery_names.h"
+#include "app/recovery_real_folder.h"
 #include "app/recovery_removal.h"
 #include "app/recovery_state.h"
 #include "app/signal_ending.h"
@@ -153,14 +154,20 @@ FileIdentity DocumentStateToKeep(const CDravonetDoc& doc) {
 // its mount point empty, or removed, on another file system or on the one of a bind mount's
 // source, another folder of the disk may be bound there since, and a listing that proves nothing
 // (an older one's, a damaged one's, or one on a file system that gives no identity of its own) is
-// never taken as gone.
+// never taken as gone. Where the listing notes the folder it was written into, links resolved,
+// that folder is what proves it (app/recovery_real_folder.h).
 enum class e_Reach { There, Gone, NotReached };
 struct s_Reach {
     e_Reach reach = e_Reach::NotReached;
     std::string why;
 };
 
-s_Reach ReachOf(const s_Recovery& recovery) {
+s_Reach ReachOf(const s_Recovery& listed) {
+    // Proved where it was written, not through a link that leads elsewhere now.
+    const s_ProofPlace place = PlaceToProve(listed);
+    if (place.file.empty()) return {e_Reach::NotReached, place.why};
+    s_Recovery recovery = listed;
+    recovery.file = place.file;
     struct stat st {};
     if (::lstat(recovery.file.c_str(), &st) == 0) {
         // Something else under its name (a folder, a pipe, a link) is not the recovery: it is
