@@ -33,8 +33,11 @@ s_ProofPlace PlaceToProve(const s_Recovery& recovery) {
     if (written.empty() || !written.is_absolute()) return {recovery.file, {}};
     const fs::path folder = recovery.file.parent_path();
     const fs::path leads = ResolvedFolder(folder);
-    if (leads == written) return {recovery.file, {}};
     const int leadsError = errno;
+    // A folder that does not answer now (a share away, an I/O error) is looked at as before: its
+    // recovery is out of reach, whatever its path leads to.
+    if (leads == written || (leads.empty() && leadsError != ENOENT && leadsError != ENOTDIR))
+        return {recovery.file, {}};
     // The very file written, found through its listed path (its folder moved, and the link made
     // to follow it).
     struct stat st {};

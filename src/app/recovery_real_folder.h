@@ -23,13 +23,14 @@ namespace app::recovery {
 std::filesystem::path ResolvedFolder(const std::filesystem::path& folder);
 
 // Where a start looks for a listed recovery to prove it there or gone: its listed file, where its
-// listing notes no real folder (an older listing) or where the listed folder still leads to the
-// one it was written into, or where the listed file is the very one written (its device and
-// inode); else the file of its name in the folder it was written into, reached by the resolved
-// path, while that folder (or the nearest one above it that is there) leads to itself and no
-// longer holds it. Otherwise nothing (file empty): the recovery is still where it was written
-// while its listed path leads elsewhere, or the folder written into is reached through a link
-// now; why says which, and the recovery stays listed until its path leads there again.
+// listing notes no real folder (an older listing), where the listed folder still leads to the one
+// it was written into or does not answer (an error other than its absence), or where the listed
+// file is the very one written (its device and inode); else the file of its name in the folder it
+// was written into, reached by the resolved path, while that folder (or the nearest one above it
+// that is there) leads to itself and no longer holds it. Otherwise nothing (file empty): the
+// recovery is still where it was written while its listed path leads elsewhere, or the folder
+// written into is reached through a link now; why says which, and the recovery stays listed until
+// its path leads there again.
 struct s_ProofPlace {
     std::filesystem::path file;
     std::string why;
