@@ -1,6 +1,7 @@
 #include "app/recovery_listing.h"
 
 #include "app/recovery_names.h"
+#include "app/recovery_real_folder.h"
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "platform/regular_file.h"
@@ -40,6 +41,8 @@ constexpr const char* kSection = "Recovery";
 constexpr const char* kFileSystemKey = "FileSystem";
 // The mount the recovery's folder was under ("ID ROOT POINT SOURCE", MountText).
 constexpr const char* kMountKey = "Mount";
+// The folder the recovery was written into, every link resolved (app/recovery_real_folder.h).
+constexpr const char* kRealFolderKey = "RealFolder";
 constexpr const char* kReplacedKey = "Replaced";
 // A file noted as replaced that held other bytes when it was to be removed: what had held the
 // changes it was written with.
@@ -144,6 +147,7 @@ std::string EntryText(const s_Recovery& recovery) {
     if (!recovery.fileSystem.empty())
         text += std::string(kFileSystemKey) + "=" + recovery.fileSystem + "\n";
     if (!recovery.mount.empty()) text += EntryLine(kMountKey, recovery.mount);
+    if (!recovery.realFolder.empty()) text += EntryLine(kRealFolderKey, recovery.realFolder);
     if (recovery.fileState.known)
         text += std::string(kFileStateKey) + "=" + IdentityText(recovery.fileState) + "\n";
     if (!recovery.listing.empty()) text += EntryLine(kEchoKey, recovery.listing);
@@ -284,6 +288,7 @@ private:
         recovery.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
         recovery.fileSystem = LastValue(lines, kFileSystemKey).string();
         recovery.mount = LastValue(lines, kMountKey).string();
+        recovery.realFolder = LastValue(lines, kRealFolderKey);
         recovery.listing = LastValue(lines, kEchoKey);
         recovery.replaced = LastValue(lines, kReplacedKey).string();
         recovery.writtenSince = LastValue(lines, kWrittenSinceKey).string();
@@ -307,6 +312,7 @@ public:
         profile.SetString(kSection, kDocumentStateKey, IdentityText(recovery.documentState));
         profile.SetString(kSection, kFileSystemKey, recovery.fileSystem);
         SetSettingsPath(profile, kMountKey, recovery.mount);
+        SetSettingsPath(profile, kRealFolderKey, recovery.realFolder);
         profile.SetString(kSection, kFileStateKey, IdentityText(recovery.fileState));
         SetSettingsPath(profile, kReplacedKey, {});
         SetSettingsPath(profile, kWrittenSinceKey, {});
@@ -323,6 +329,7 @@ public:
             profile.SetString(kSection, kDocumentStateKey, "");
             profile.SetString(kSection, kFileSystemKey, "");
             SetSettingsPath(profile, kMountKey, {});
+            SetSettingsPath(profile, kRealFolderKey, {});
             profile.SetString(kSection, kFileStateKey, "");
             SetSettingsPath(profile, kReplacedKey, {});
             SetSettingsPath(profile, kWrittenSinceKey, {});
@@ -355,6 +362,7 @@ public:
                     IdentityFrom(profile.GetString(kSection, kDocumentStateKey).value_or(""));
                 recovery.fileSystem = profile.GetString(kSection, kFileSystemKey).value_or("");
                 recovery.mount = SettingsPath(profile, kMountKey).value_or("").string();
+                recovery.realFolder = SettingsPath(profile, kRealFolderKey).value_or("");
                 recovery.replaced = SettingsPath(profile, kReplacedKey).value_or("").string();
                 recovery.writtenSince =
                     SettingsPath(profile, kWrittenSinceKey).value_or("").string();
@@ -539,6 +547,7 @@ std::vector<fs::path> EntryFolders() {
 }
 
 void NoteFileSystem(s_Recovery& recovery) {
+    recovery.realFolder = ResolvedFolder(recovery.file.parent_path());
     if (const std::optional<platform::s_FileSystem> fileSystem =
             platform::FileSystemAt(recovery.file.parent_path())) {
         recovery.fileSystem = FileSystemText(*fileSystem);

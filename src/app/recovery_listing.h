@@ -35,7 +35,8 @@ inline constexpr const char* kEntryExtension = ".recovery-entry";
 // the file that lists them (empty when the settings list it); once opened, the echo listing
 // its read wrote. The document's file as the ended run last opened or saved it, and the file
 // system the recovery was written to and its mount (FileSystemText, MountText; empty: not
-// known). Replaced: a newer
+// known), and the folder it was written into with every link resolved (app/recovery_real_folder.h;
+// empty: not known, as in an older listing). Replaced: a newer
 // recovery or a save holds its changes (the text says which), and the file only waits to be
 // removed. Written since: it was so noted, but its file then held other bytes (another program or
 // instance wrote it), so it stays and is offered for what it is; the text names what had held its
@@ -48,6 +49,7 @@ struct s_Recovery {
     FileIdentity documentState;
     std::string fileSystem;
     std::string mount;
+    std::filesystem::path realFolder;
     std::string replaced;
     std::string writtenSince;
     FileIdentity fileState;
@@ -134,9 +136,9 @@ bool DamagedMount(const std::string& mount);
 bool List(const s_Recovery& written, std::string& tried);
 
 // List in two steps, for a start that looks at the file's folder where a share that does not
-// answer cannot hold it (app/recovery_look.h): the file system and mount of the recovery's folder
-// noted in recovery (empty: not known; only a look at the folder, no listing touched), and the
-// listing with what recovery notes.
+// answer cannot hold it (app/recovery_look.h): the file system and mount of the recovery's folder,
+// and that folder with every link resolved, noted in recovery (empty: not known; only a look at
+// the folder, no listing touched), and the listing with what recovery notes.
 void NoteFileSystem(s_Recovery& recovery);
 bool ListAsNoted(const s_Recovery& recovery, std::string& tried);
 

@@ -1,5 +1,6 @@
 #include "app/recovery_reach.h"
 
+#include "app/recovery_real_folder.h"
 #include "platform/mounts.h"
 
 #include <cerrno>
@@ -12,7 +13,12 @@ namespace fs = std::filesystem;
 
 namespace app::recovery {
 
-s_Reach ReachOf(const s_Recovery& recovery) {
+s_Reach ReachOf(const s_Recovery& listed) {
+    // Proved where it was written, not through a link that leads elsewhere now.
+    const s_ProofPlace place = PlaceToProve(listed);
+    if (place.file.empty()) return {e_Reach::NotReached, place.why};
+    s_Recovery recovery = listed;
+    recovery.file = place.file;
     struct stat st {};
     if (::lstat(recovery.file.c_str(), &st) == 0) {
         // Something else under its name (a folder, a pipe, a link) is not the recovery: it is

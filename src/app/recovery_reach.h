@@ -17,7 +17,8 @@ namespace app::recovery {
 // its mount point empty, or removed, on another file system or on the one of a bind mount's
 // source, another folder of the disk may be bound there since, and a listing that proves nothing
 // (an older one's, a damaged one's, or one on a file system that gives no identity of its own) is
-// never taken as gone.
+// never taken as gone. Where the listing notes the folder it was written into, links resolved,
+// that folder is what proves it (app/recovery_real_folder.h).
 enum class e_Reach { There, Gone, NotReached };
 struct s_Reach {
     e_Reach reach = e_Reach::NotReached;

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "core/file_io.h"
+#include "editing/base/construction_items.h"
 #include "platform/files_in_progress.h"
 #include "support/fake_services.h"
 #include "support/interposed_file_calls.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -465,6 +467,11 @@ std::string FileSystemLine(unsigned long long kind, dev_t device,
 // listing notes the mount too, and goes only where the folder there is under that very mount
 // point, on a file system of an identity of its own that is the one noted; an older listing, which
 // notes no mount, is kept.
+// Then a recovery written through a link to its folder (a "current project" link) was dropped as
+// gone once the link led to another folder of the same disk, and never offered again. A listing
+// notes the folder it was written into, links resolved, and that folder proves it: while the
+// listed path leads elsewhere (or the folder written into is reached through a link now), the
+// recovery stays listed and is said out of reach.
 TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAwayKeepsIt) {
     struct statfs here {};
     ASSERT_EQ(::statfs(work.Path().c_str(), &here), 0);
@@ -550,6 +557,18 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
     const std::string outOfRange = "99999999999999999999999 " + rootPointSource;
     const fs::path removed = work.Path() / "removed" / "deeper" / "slope.recovery.preinput-kliven";
     const fs::path share = work.Path() / "office" / "project" / "slope.recovery.preinput-kliven";
+    // A "current project" link to a folder of the work folder, and the folders it may lead to, as
+    // their paths resolve.
+    const fs::path current = work.Path() / "current";
+    const fs::path linked = current / "slope.recovery.preinput-kliven";
+    const fs::path real = fs::canonical(work.Path());
+    const fs::path projectA = real / "project-a";
+    const fs::path projectB = real / "project-b";
+    const fs::path moved = real / "moved";
+    const auto leadsElsewhere = [&](const std::string& rest) {
+        return "its folder " + current.string() + " leads to " + projectB.string() +
+               " now, not to " + projectA.string() + ", which it was written into; " + rest;
+    };
     const struct {
         const char* name;
         fs::path file;
@@ -560,6 +579,12 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
         bool dropped;
         std::string said;            // what each start says of it, on stderr and in the debug file
         std::string saidFirst = {};  // what the first start says before it
+        // The folder it was written into, links resolved, as the listing notes it (none: empty);
+        // the folder the link "current" leads to (none: no link), and the one that holds a file
+        // of the recovery's name (none: empty).
+        fs::path realFolder = {};
+        fs::path currentLeadsTo = {};
+        fs::path holding = {};
     } cases[] = {
         // rm -r of a project folder, and a file removed, on the file system's own disk.
         {"folder-removed", removed, FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity,
@@ -671,14 +696,59 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
          FileSystemLine(kind, bigMinor, kBigMinorMade), mount, bigMinor, kBigMinorMade, false,
          notProved(top, "the file system it was written to (device 259:300) gave no identity "
                         "but its device number, and the system names no UUID of its disk")},
+        // Written through a link to its folder, and listed under that path: the folder written
+        // into proves it, not the folder the link leads to now.
+        {"link-leads-to-the-folder-written-into", linked, FileSystemLine(kind, device, kIdentity),
+         mount, 0, kIdentity, true,
+         gone(linked, "its folder " + current.string() + " no longer holds it"), "", projectA,
+         projectA},
+        {"link-leads-elsewhere-the-folder-written-into-holds-it", linked,
+         FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity, false,
+         unreached(linked, leadsElsewhere("it is still there")), "", projectA, projectB, projectA},
+        {"link-leads-elsewhere-the-folder-written-into-no-longer-holds-it", linked,
+         FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity, true,
+         gone(linked, "its folder " + projectA.string() + " no longer holds it"), "", projectA,
+         projectB, projectB},
+        {"link-leads-elsewhere-the-folder-written-into-removed", linked,
+         FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity, true,
+         gone(linked, "its folder " + (real / "removed" / "project").string() + " is gone"), "",
+         real / "removed" / "project", projectB},
+        {"link-leads-nowhere-the-folder-written-into-holds-it", linked,
+         FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity, false,
+         unreached(linked, "its folder " + current.string() +
+                               " cannot be reached (No such file or directory), and it was "
+                               "written into " +
+                               projectA.string() + "; it is still there"),
+         "", projectA, real / "nowhere", projectA},
+        // The folder written into is a link now (to project-a, which does not hold it).
+        {"the-folder-written-into-is-a-link-now", linked, FileSystemLine(kind, device, kIdentity),
+         mount, 0, kIdentity, false,
+         unreached(linked, "its folder " + current.string() + " leads to " + projectB.string() +
+                               " now, not to " + moved.string() + ", which it was written into; " +
+                               moved.string() + " leads to " + projectA.string() + " now"),
+         "", moved, projectB},
+        // An older listing notes no folder written into: its path proves it, as it did.
+        {"link-older-listing", linked, FileSystemLine(kind, device, kIdentity), mount, 0, kIdentity,
+         true, gone(linked, "its folder " + current.string() + " no longer holds it"), "",
+         fs::path(), projectB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all((Data() / "recovery"));
         const fs::path entry = (Data() / "recovery") / "00000000000000c1.recovery-entry";
-        ListRecovery(Data(), "00000000000000c1", c.file, document,
-                     (c.fileSystem.empty() ? "" : "FileSystem=" + c.fileSystem + "\n") +
-                         (c.mount.empty() ? "" : "Mount=" + c.mount + "\n"));
+        ListRecovery(
+            Data(), "00000000000000c1", c.file, document,
+            (c.fileSystem.empty() ? "" : "FileSystem=" + c.fileSystem + "\n") +
+                (c.mount.empty() ? "" : "Mount=" + c.mount + "\n") +
+                (c.realFolder.empty() ? "" : "RealFolder=" + c.realFolder.string() + "\n"));
+        // project-a and project-b there, and "moved" a link to project-a.
+        for (const fs::path& made : {current, projectA, projectB, moved}) fs::remove_all(made);
+        fs::create_directories(projectA);
+        fs::create_directories(projectB);
+        fs::create_directory_symlink(projectA, moved);
+        if (!c.currentLeadsTo.empty()) fs::create_directory_symlink(c.currentLeadsTo, current);
+        if (!c.holding.empty())
+            testsupport::WriteFile(c.holding / "slope.recovery.preinput-kliven", problem);
         testsupport::InterposedFileCalls calls;
         if (c.shownDevice != 0 || c.shownIdentity != 0)
             calls.ShowUnder(work.Path(), 0, c.shownDevice, c.shownIdentity);
@@ -697,6 +767,72 @@ TEST_F(RecoveryProof, AListingIsDroppedOnlyWhereItsFileSystemIsProvedAndAShareAw
                                       (says ? "dravonet: " + c.said + "\n" : ""));
             EXPECT_EQ(Said().substr(said), first + (says ? c.said + "\n" : ""));
         }
+    }
+}
+
+// Regression: a document opened through the user's link to its folder (a "current project" link),
+// ended with unsaved changes, left its recovery listed under the link's path; a start while the
+// link led to another folder of the same disk dropped the listing as gone, and the recovery was
+// never offered again, even after the link led back. The listing notes the folder the recovery was
+// written into, links resolved: while the link leads elsewhere the recovery stays listed, said out
+// of reach at each start, and it is offered once the link leads back, or leads to that folder
+// moved, where its path finds the very file written.
+TEST_F(RecoveryProof, ARecoveryWrittenThroughALinkToItsFolderWaitsWhileTheLinkLeadsElsewhere) {
+    const fs::path real = fs::canonical(work.Path());
+    const struct {
+        const char* name;
+        bool moved;  // the folder written into is moved, and the link made to follow it
+    } cases[] = {{"led-back", false}, {"follows-the-folder-moved", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        const fs::path project = real / (name + "-project");
+        const fs::path other = real / (name + "-other");
+        const fs::path current = work.Path() / (name + "-current");
+        const fs::path document = current / "slope.preinput-kliven";
+        const fs::path file = current / "slope.recovery.preinput-kliven";
+        // Two projects whose documents share a name, the link leading to the first.
+        for (const fs::path& folder : {project, other}) {
+            fs::create_directories(folder);
+            fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven",
+                          folder / "slope.preinput-kliven");
+        }
+        fs::create_directory_symlink(project, current);
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(document));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetModifiedFlag(true);
+        const fs::path log = work.Path() / (name + ".stderr");
+        const int status = EndInAChild(frame, log, [] { ::raise(SIGTERM); });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(testsupport::ReadFile(log), EndedBySignalText(SIGTERM, file));
+        ASSERT_TRUE(fs::exists(project / "slope.recovery.preinput-kliven"));
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+
+        // The link leads to the other project: the recovery waits, said at each start.
+        fs::remove(current);
+        fs::create_directory_symlink(other, current);
+        const std::string said = UnreachedText(
+            document, file,
+            "its folder " + current.string() + " leads to " + other.string() + " now, not to " +
+                project.string() + ", which it was written into; it is still there");
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const std::size_t before = Said().size();
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{});
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "dravonet: " + said + "\n");
+            EXPECT_EQ(Said().substr(before), said + "\n");
+            EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+        }
+
+        // The link leads back, or to the project moved: offered, and declined.
+        fs::remove(current);
+        if (c.moved) fs::rename(project, real / (name + "-moved"));
+        fs::create_directory_symlink(c.moved ? real / (name + "-moved") : project, current);
+        EXPECT_EQ(StartDecliningEach(started), std::vector<std::string>{Question(document, file)});
+        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
     }
 }
 
@@ -770,6 +906,9 @@ TEST_F(RecoveryProof, ARecoveryListedInTheSettingsKeepsItsMountThere) {
     ASSERT_EQ(fakes.profile.values.count({"Recovery", "File"}), 1u);
     EXPECT_EQ(fakes.profile.values[std::make_pair(std::string("Recovery"), std::string("Mount"))],
               testsupport::MountLineOf(work.Path()));
+    EXPECT_EQ(
+        fakes.profile.values[std::make_pair(std::string("Recovery"), std::string("RealFolder"))],
+        fs::canonical(work.Path()).string());
     frame.Doc().SetModifiedFlag(false);
     ASSERT_TRUE(frame.FileNew());
 
