@@ -48,11 +48,11 @@ void RemoveLeftoversIn(const std::filesystem::path& folder);
 // name tells beside it), so that the start offers it; one cut short goes; one not known stays.
 // One ending leaves one recovery: a whole copy of the same bytes that its write left in another of
 // its places (the ending had moved on from it) goes once the first is put in place and listed. A
-// mark that cannot be read now
-// stays, and is said once (unreadableSaid holds what was said). The folders are looked into from
-// threads of their own (app/recovery_look.h), the listing done here: a mark whose folders do not
-// answer within 2 seconds stays with what its write left, and so does what another folder that
-// does not answer holds, for a later start, each said once in the debug file.
+// mark that cannot be read now stays, and is said once (unreadableSaid holds what was said). The
+// folders are looked into from threads of their own (app/recovery_look.h), the listing done here:
+// a mark whose folders do not answer within 2 seconds stays with what its write left, and so does
+// what another folder that does not answer holds, for a later start, each said once in the debug
+// file. The mark of a write that left a temporary file not known stays too.
 void RemoveLeftoversOfCutWrites(std::set<std::filesystem::path>& unreadableSaid);
 
 }  // namespace app::recovery
