@@ -1,11 +1,11 @@
 #include "app/recovery_marks.h"
 
+#include "app/recovery_leftovers.h"
 #include "app/recovery_look.h"
 #include "app/recovery_names.h"
 #include "app/recovery_removal.h"
 #include "core/digest.h"
 #include "core/file_io.h"
-#include "model/reader.h"
 #include "platform/appending_open.h"
 #include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
@@ -172,74 +172,6 @@ FileIdentity PlacedState(const std::vector<std::string>& lines, const fs::path& 
     return state;
 }
 
-// The line a problem file ends with (model/writer.cpp): the command that ends its data set, after
-// every block. A recovery's temporary file that ends with it holds the whole problem, where one
-// cut short ends inside a line or a block.
-constexpr std::string_view kClosingLines[] = {"\nCOMpute\n", "\nNO compute\n"};
-
-bool EndsWithClosingLine(std::string_view text) {
-    return std::any_of(std::begin(kClosingLines), std::end(kClosingLines),
-                       [text](std::string_view line) { return text.ends_with(line); });
-}
-
-// The last bytes of a regular file (not through a link, without waiting on a pipe), enough for
-// its closing line; empty when it cannot be read.
-std::string TailOf(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string tail;
-    if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        char bytes[32];
-        const off_t from = st.st_size > static_cast<off_t>(sizeof bytes)
-                               ? st.st_size - static_cast<off_t>(sizeof bytes)
-                               : 0;
-        const ssize_t n = ::pread(fd, bytes, sizeof bytes, from);
-        if (n > 0) tail.assign(bytes, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return tail;
-}
-
-// The bytes of a regular file, read whole (not through a link, without waiting on a pipe), as
-// many as its size; nothing when they cannot be had so.
-std::optional<std::string> WholeBytesOf(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> text;
-    if (struct stat st{}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.emplace(static_cast<std::size_t>(st.st_size), '\0');
-        std::size_t got = 0;
-        while (got < text->size()) {
-            const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got != text->size()) text.reset();
-    }
-    ::close(fd);
-    return text;
-}
-
-// Whether text is a whole problem as a recovery's writer writes it: it ends with the closing line,
-// and that line is read as the end of its data set. A file cut short whose last line only reads
-// so (a line of a heading's text) is not: a command line after it would then not begin another
-// data set, as it does after a true end.
-bool IsWholeProblem(const std::string& text) {
-    if (!EndsWithClosingLine(text)) return false;
-    std::string probe = text + "COMpute\n";
-    std::FILE* input = ::fmemopen(probe.data(), probe.size(), "r");
-    if (input == nullptr) return false;
-    int count = 0;
-    try {
-        count = CountDataSets(input, false);
-    } catch (...) {
-        count = 0;
-    }
-    std::fclose(input);
-    return count == 2;
-}
-
 // A writer as a file in progress names it, without the number of its second file: "PID@MACHINE"
 // of "PID-N@MACHINE".
 std::string WriterOf(const std::string& name) {
@@ -253,6 +185,7 @@ std::string WriterOf(const std::string& name) {
 // places it may have written to, its document, and whether it listed a recovery file of its own
 // (its temporary files are then only leftovers).
 struct s_EndedWrite {
+    fs::path mark;
     std::string writer;
     std::vector<fs::path> places;
     fs::path document;
@@ -291,17 +224,23 @@ fs::path DocumentByName(const fs::path& folder, const std::string& name,
 }
 
 // What a start's looks at a folder found of the temporary recovery files that writes of processes
-// that have ended left there: those that end with the closing line of a whole problem (whole:
-// as the thread that waited read them, IsWholeProblem, whose reader is that thread's alone), and
-// then each whole one put in place (its file system noted), to be listed by the thread that waited
-// (the listings and the settings are that thread's alone too). Given up: the thread that waited no
-// longer does, and the look changes nothing more.
+// that have ended left there: each read whole, then judged by the thread that waited
+// (JudgeLeftover, whose reader is that thread's alone), and then each whole one put in place (its
+// file system noted), to be listed by the thread that waited (the listings and the settings are
+// that thread's alone too). Given up: the thread that waited no longer does, and the look changes
+// nothing more.
 struct s_Ending {
     fs::path file;
     fs::path place;
     FileIdentity found;
-    std::string bytes;
-    bool whole = false;
+    s_LeftoverRead read;
+    e_Leftover leftover = e_Leftover::NotKnown;
+    // The digest of a whole one's bytes.
+    std::uint64_t digest = 0;
+    // A whole one that is a copy of what this start put in place and listed for the same write
+    // already (another of its places, which the ending had moved on from): that file.
+    fs::path copyOf;
+    std::string writer;
     bool marked = false;
     fs::path document;
     FileIdentity documentState;
@@ -309,6 +248,7 @@ struct s_Ending {
 struct s_PutInPlace {
     fs::path temporary;
     s_Recovery recovery;
+    std::string writer;
     bool marked = false;
 };
 struct s_FolderLook {
@@ -317,12 +257,21 @@ struct s_FolderLook {
     std::atomic<bool> givenUp{false};
 };
 
+// A recovery that a start put in place from a write's temporary file and listed: the write's
+// other whole copies of the same bytes (one ending writes one text to each place it tries) are
+// that recovery again, not another to offer.
+struct s_ListedCopy {
+    std::string writer;
+    fs::path document;
+    std::uint64_t digest = 0;
+    fs::path file;
+};
+
 // The temporary recovery files in folder that writes of processes that have ended left (but those
 // of the writers still waited for, whose marks stay for a later start): one that its write does
-// not need (it listed a file of its own) or that does not end with the closing line of a whole
-// problem goes; the others are kept in found, to be told whole or cut short (IsWholeProblem) by the
-// thread that waits. The debug file says what was left as it is. Only file work, in the folder: run
-// where a share that does not answer cannot hold the start (LookInTime).
+// not need (it listed a file of its own) goes; the others are read whole into found, to be judged
+// (JudgeLeftover) by the thread that waits. Only file work, in the folder: run where a share that
+// does not answer cannot hold the start (LookInTime).
 void FindLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWrite>& writes,
                              const std::vector<fs::path>& ownFolders,
                              const std::vector<std::string>& waitedFor, s_FolderLook& found) {
@@ -344,22 +293,14 @@ void FindLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWr
                 fs::remove(left.file, ec);
                 return;
             }
-            std::optional<std::string> bytes = WholeBytesOf(left.file);
-            if (!bytes) {
-                Debug("The temporary recovery file " + left.file.string() +
-                      ", left by a write whose run ended, could not be read; it is left as it is.");
-                return;
-            }
+            s_LeftoverRead read = ReadLeftover(left.file, e_LeftoverRead::Whole);
             if (found.givenUp.load()) return;
-            if (!EndsWithClosingLine(*bytes)) {
-                fs::remove(left.file, ec);
-                return;
-            }
             s_Ending& ending = found.endings.emplace_back();
             ending.file = left.file;
             ending.place = place;
             ending.found = IdentityOfName(left.file, e_Links::Name);
-            ending.bytes = std::move(*bytes);
+            ending.read = std::move(read);
+            ending.writer = WriterOf(left.writer);
             ending.marked = marked;
             ending.document =
                 marked ? write->document : DocumentByName(folder, left.name, ownFolders);
@@ -367,22 +308,61 @@ void FindLeftoversAtTheStart(const fs::path& folder, const std::vector<s_EndedWr
         });
 }
 
-// The temporary files found (FindLeftoversAtTheStart), told whole or cut short since: one that
-// holds a whole problem is put in place under its recovery name, to be listed (found.placed), so
-// that the start offers it; one cut short goes. One that is no longer the file found is left as it
-// is. Only file work, as FindLeftoversAtTheStart.
+// Judges what a look at a folder read (in the thread that waits: the reader is its alone): a
+// whole one of a write that this start put in place and listed already, of the same bytes, is
+// that recovery's copy. One not known is said, and stays, and so does the mark of its write
+// (notKnown notes its writer), which brings a later start back to it.
+void JudgeLeftoversAtTheStart(s_FolderLook& found, const std::vector<s_ListedCopy>& listed,
+                              std::set<std::string>& notKnown) {
+    for (s_Ending& ending : found.endings) {
+        ending.leftover = JudgeLeftover(ending.read);
+        if (ending.leftover == e_Leftover::NotKnown) {
+            notKnown.insert(ending.writer);
+            Debug("The temporary recovery file " + ending.file.string() +
+                  ", left by a write whose run ended, could not be read whole (it showed no "
+                  "bytes, or its read was refused or short); it is left as it is for a later "
+                  "start.");
+            continue;
+        }
+        if (ending.leftover != e_Leftover::Whole) continue;
+        Cpp_Digest digest;
+        digest.Add(ending.read.bytes->data(), ending.read.bytes->size());
+        ending.digest = digest.Value();
+        const auto same = std::find_if(listed.begin(), listed.end(), [&](const s_ListedCopy& c) {
+            return c.writer == ending.writer && c.document == ending.document &&
+                   c.digest == ending.digest;
+        });
+        if (same != listed.end()) ending.copyOf = same->file;
+    }
+}
+
+// The temporary files found (FindLeftoversAtTheStart), judged since: one that holds a whole
+// problem is put in place under its recovery name, to be listed (found.placed), so that the start
+// offers it, unless it is a copy of a recovery of its write listed already; one cut short goes,
+// and so does such a copy; one not known stays. One that is no longer the file found is left as
+// it is. Only file work, as FindLeftoversAtTheStart.
 void PlaceLeftoversAtTheStart(s_FolderLook& found) {
     for (const s_Ending& ending : found.endings) {
         if (found.givenUp.load()) return;
-        if (!ending.found.known || IdentityOfName(ending.file, e_Links::Name) != ending.found)
+        if (ending.leftover == e_Leftover::NotKnown || !ending.found.known ||
+            IdentityOfName(ending.file, e_Links::Name) != ending.found)
             continue;
         std::error_code ec;
-        if (!ending.whole) {
+        if (ending.leftover == e_Leftover::Cut) {
             fs::remove(ending.file, ec);
+            continue;
+        }
+        if (!ending.copyOf.empty()) {
+            if (fs::remove(ending.file, ec))
+                Debug("The temporary recovery file " + ending.file.string() +
+                      " holds the same whole problem as " + ending.copyOf.string() +
+                      ", which the same ending wrote to another place and which was listed; "
+                      "it was removed.");
             continue;
         }
         s_PutInPlace put;
         put.temporary = ending.file;
+        put.writer = ending.writer;
         put.marked = ending.marked;
         s_Recovery& recovery = put.recovery;
         recovery.document = ending.document;
@@ -396,26 +376,28 @@ void PlaceLeftoversAtTheStart(s_FolderLook& found) {
         }
         if (struct stat st{}; ::lstat(recovery.file.c_str(), &st) == 0) {
             recovery.fileState = IdentityOfStat(st);
-            Cpp_Digest digest;
-            digest.Add(ending.bytes.data(), ending.bytes.size());
-            recovery.fileState.bytes = digest.Value();
+            recovery.fileState.bytes = ending.digest;
         }
         NoteFileSystem(recovery);
         found.placed.push_back(std::move(put));
     }
 }
 
-// Lists what a look at a folder put in place (PlaceLeftoversAtTheStart), and says so.
-void ListPutInPlace(const std::vector<s_PutInPlace>& placed) {
+// Lists what a look at a folder put in place (PlaceLeftoversAtTheStart), says so, and notes in
+// listed each one listed.
+void ListPutInPlace(const std::vector<s_PutInPlace>& placed, std::vector<s_ListedCopy>& listed) {
     for (const s_PutInPlace& put : placed) {
         std::string tried;
-        const bool listed = ListAsNoted(put.recovery, tried);
+        const bool isListed = ListAsNoted(put.recovery, tried);
         Debug("The temporary recovery file " + put.temporary.string() +
               " holds a whole problem, left by a write whose run ended before it put it in "
               "place" +
               (put.marked ? std::string() : " (no mark of the write names it)") +
               "; it was put in place as " + put.recovery.file.string() +
-              (listed ? " and listed" : " but could not be listed (tried " + tried + ")") + ".");
+              (isListed ? " and listed" : " but could not be listed (tried " + tried + ")") + ".");
+        if (isListed && put.recovery.fileState.bytes)
+            listed.push_back({put.writer, put.recovery.document, *put.recovery.fileState.bytes,
+                              put.recovery.file});
     }
 }
 
@@ -486,13 +468,12 @@ void MarkWritten(const fs::path& mark, const fs::path& written) {
 
 void RemoveLeftoversIn(const fs::path& folder) {
     if (folder.empty()) return;
-    platform::ForEachStaleTemporaryFileIn(folder, IsRecoveryName,
-                                          [](const platform::s_LeftBehind& left) {
-                                              // A whole recovery that a run ended before it put in
-                                              // place stays for the next start, which offers it.
-                                              if (!EndsWithClosingLine(TailOf(left.file)))
-                                                  ::unlink(left.file.c_str());
-                                          });
+    // A whole recovery that a run ended before it put in place stays for the next start, which
+    // offers it, and so does one that cannot be read now.
+    platform::ForEachStaleTemporaryFileIn(
+        folder, IsRecoveryName, [](const platform::s_LeftBehind& left) {
+            if (JudgeLeftoverAtTheEnding(left.file) == e_Leftover::Cut) ::unlink(left.file.c_str());
+        });
 }
 
 // The file that the writer of a mark put in place, listed where its run ended before it listed
@@ -624,13 +605,16 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             if (MarkMayName(lines, place)) ended.places.push_back(place);
         ended.document = LastValue(lines, kDocumentKey);
         ended.documentState = IdentityFrom(LastValue(lines, kDocumentStateKey).string());
+        ended.mark = mark;
         ListWhatTheMarkPutInPlace(lines, *found, ended, unreadableSaid);
-        std::error_code removeError;
-        fs::remove(mark, removeError);
     }
     for (const fs::path& folder : platform::LastPrivateFolders())
         if (std::find(ownFolders.begin(), ownFolders.end(), folder) == ownFolders.end())
             ownFolders.push_back(folder);
+    // What this start listed of each write's whole copies, across the folders, and the writers
+    // of what it could not judge.
+    std::vector<s_ListedCopy> listedCopies;
+    std::set<std::string> notKnown;
     // Each folder is looked into from a thread of its own, as the marks' were; one that does not
     // answer in time is left for a later start, and said once. The program's own folders are
     // looked into even where a mark's did not answer; the other folders of such a mark wait with
@@ -644,11 +628,11 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
             FindLeftoversAtTheStart(folder, writes, ownFolders, waitedFor, *found);
         });
         if (answered && !found->endings.empty()) {
-            for (s_Ending& ending : found->endings) ending.whole = IsWholeProblem(ending.bytes);
+            JudgeLeftoversAtTheStart(*found, listedCopies, notKnown);
             answered = LookInTime([found] { PlaceLeftoversAtTheStart(*found); });
         }
         if (answered) {
-            ListPutInPlace(found->placed);
+            ListPutInPlace(found->placed, listedCopies);
             continue;
         }
         found->givenUp = true;
@@ -658,6 +642,13 @@ void RemoveLeftoversOfCutWrites(std::set<fs::path>& unreadableSaid) {
                   ", where writes of runs that ended may have left temporary recovery files, " +
                   kFolderSilent + "; what is there is left for a later start.");
     }
+    // The marks of the writes looked at go, but those of writes that left what could not be
+    // judged now.
+    for (const s_EndedWrite& ended : writes)
+        if (!notKnown.contains(ended.writer)) {
+            std::error_code removeError;
+            fs::remove(ended.mark, removeError);
+        }
 }
 
 }  // namespace app::recovery

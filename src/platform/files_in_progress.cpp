@@ -64,6 +64,10 @@ struct WorkFileSlot {
 };
 constinit WorkFileSlot g_workFiles[kMostWorkFiles];
 
+// The rule for the temporary files left behind of some names (SetLeftoverRule).
+constinit std::atomic<bool (*)(const std::string&)> g_leftoverNames{nullptr};
+constinit std::atomic<e_Leftover (*)(const fs::path&)> g_leftoverJudge{nullptr};
+
 // Whether the file may be one this process is writing: a slot holds it, or a slot is claimed for
 // a file being made (which may be this one, already on the disk). A slot freed and claimed again
 // while it is read may give a mix of two files' numbers: that can only keep a file longer, since
@@ -223,6 +227,12 @@ bool WriterHasEnded(const std::string& writer, const fs::path& file) {
     return pid != static_cast<long>(::getpid()) && IsStale(pid, {});
 }
 
+void SetLeftoverRule(bool (*of)(const std::string& name),
+                     e_Leftover (*judge)(const fs::path& file)) {
+    g_leftoverJudge.store(judge);
+    g_leftoverNames.store(of);
+}
+
 int RemoveStaleTemporaryFiles(const fs::path& file) {
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
@@ -237,6 +247,10 @@ int RemoveStaleTemporaryFiles(const fs::path& file) {
     const std::string suffix = kTemporarySuffix;
     const std::string machine = MachineCode();
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // A name that a rule covers: only a file the rule finds cut goes.
+    const auto of = g_leftoverNames.load();
+    const auto judge = g_leftoverJudge.load();
+    const bool judged = of != nullptr && judge != nullptr && of(path.filename().string());
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -247,7 +261,9 @@ int RemoveStaleTemporaryFiles(const fs::path& file) {
             const std::string writer =
                 name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
             std::error_code removeError;
-            if (IsLeftBehindFile(*it, writer, machine) && fs::remove(it->path(), removeError))
+            if (IsLeftBehindFile(*it, writer, machine) &&
+                (!judged || judge(it->path()) == e_Leftover::Cut) &&
+                fs::remove(it->path(), removeError))
                 ++removed;
             break;
         }

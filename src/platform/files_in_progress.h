@@ -34,10 +34,25 @@ std::string TemporaryFileName(const std::string& name, long pid, int number = 1)
 // (two containers on one host are two machines).
 std::string MachineCode();
 
+// What a temporary file left behind holds, as the rule for its name tells (SetLeftoverRule): the
+// whole text (it stays, for whatever puts it in place), a text cut short (it goes), or not known
+// (it showed no bytes, or could not be read whole: it stays for a later look).
+enum class e_Leftover { Whole, Cut, NotKnown };
+
+// The rule for the temporary files left behind of the names that `of` accepts (as
+// TemporaryFileName was given them): RemoveStaleTemporaryFiles removes such a file only where
+// judge answers Cut for it, so that a file whose text a later start may offer is never removed
+// unseen (a recovery's). Set once, before any file is written; the names of no rule (both
+// nullptr, the default) go unseen, as a save's. judge is called in the thread that removes, the
+// ending's among them: it reads the file, and asks nothing that another thread may hold.
+void SetLeftoverRule(bool (*of)(const std::string& name),
+                     e_Leftover (*judge)(const std::filesystem::path& file));
+
 // Removes the temporary files of the file (the final target of a link) left by saves that were
 // killed: those of a process of this machine that has ended or runs another program, and those of
 // another machine or of the older form untouched for a day. Those of a save in progress stay, and
-// so does anything but a regular file (a link or a pipe under such a name is left as it is).
+// so does anything but a regular file (a link or a pipe under such a name is left as it is), and,
+// for a name that a rule covers (SetLeftoverRule), any whose text the rule does not find cut.
 // Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
 

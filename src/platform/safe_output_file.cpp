@@ -43,6 +43,18 @@ int Sync(int fd) {
     return errno == 0 ? EIO : errno;
 }
 
+// Gives the new file that replaces old its owner, group and mode, but the bits withheld. Owner
+// and group only where the process may (the owner needs privilege, the group membership); else
+// the file becomes the user's.
+void TakeOwnerAndMode(int fd, const struct stat& old, mode_t withheld) {
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither may be given: the file becomes the user's.
+    }
+    ::fchmod(fd, old.st_mode & 07777 & ~withheld);
+}
+
 }  // namespace
 
 Cpp_SafeOutputFile::~Cpp_SafeOutputFile() { Discard(); }
@@ -188,16 +200,7 @@ bool Cpp_SafeOutputFile::OpenHere(const fs::path& requested, bool durable, const
         }
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (replacing) {
-        // Owner and group only where the process may (the owner needs privilege, the group
-        // membership); else the file becomes the user's.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
-            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-            // Neither may be given: the file becomes the user's.
-        }
-        ::fchmod(fd, old.st_mode & 07777 & ~withheld);
-    }
+    if (replacing) TakeOwnerAndMode(fd, old, withheld);
     struct stat made {};
     ::fstat(fd, &made);
     platform::HoldFileInProgress(slot, platform::FileIdOf(made));

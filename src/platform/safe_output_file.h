@@ -19,12 +19,13 @@
 // The temporary file is named ".NAME.PID@MACHINE.dravonet-save" (platform/files_in_progress.h:
 // PID the writing process's, MACHINE the code of the machine it runs on), so that one left by a
 // save that was killed is known and removed at the next save or open of that file on the same
-// machine. One of another machine (a home shared over the network), or of the older form without
-// the machine, is left alone unless nothing has touched it for a day. Only the process that made
-// it removes it: a child that a library forks inherits the objects of static storage, and its
-// Discard (or destructor) only forgets the file, leaving it and its text to the parent. A process
-// writes at most 256 files at once; one more is refused at Open ("Too many open files") and
-// leaves nothing behind.
+// machine (for a name that a rule covers, a recovery's, only one that the rule finds cut). One of
+// another machine (a home shared over the network), or of the older form without the machine, is
+// left alone unless nothing has touched it for a day. Only the process that made it removes it: a
+// child that a library forks inherits the objects of static storage, and its Discard (or
+// destructor) only forgets the file, leaving it and its text to the parent. A process writes at
+// most 256 files at once; one more is refused at Open ("Too many open files") and leaves nothing
+// behind.
 //
 // A file that the program names for itself (a listing, the echo listing of a recovery's read) is
 // opened with e_Name::Own: what stands under its name is never followed nor replaced unless it is

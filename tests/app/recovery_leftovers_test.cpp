@@ -1,8 +1,10 @@
 // What a start makes of the temporary files an ended run left: a recovery whose whole problem is
 // in its temporary file (the run ended after the last byte, before the rename) is put in place
-// and offered, never removed unseen; one cut short goes; one whose run listed a recovery of its
-// own elsewhere goes while that one is offered. And the ending removes the temporary file of a
-// save it cut short, which nothing would put in place.
+// and offered, never removed unseen; one cut short goes; one that cannot be judged now stays for
+// a later start; one whose run listed a recovery of its own elsewhere goes while that one is
+// offered, and so do the whole copies that one ending left in the places it moved on from. The
+// ending judges them by the same rule, and removes the temporary file of a save it cut short,
+// which nothing would put in place.
 
 #include "recovery_test_fixture.h"
 
@@ -16,16 +18,21 @@
 #include "platform/files_in_progress.h"
 #include "porepressure/interpolation_data.h"
 #include "support/fake_services.h"
+#include "support/interposed_file_calls.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -213,6 +220,201 @@ TEST_F(RecoveryTest, TheEndingRemovesTheTemporaryFileOfASaveWhoseQuestionWasUp) 
     EXPECT_FALSE(fs::exists(newName));
     fakes.messageBoxes.onShow = {};
     ExpectTheNextStartOffers(frame, fakes, {{points, file}});
+}
+
+// No runtime folder ($XDG_RUNTIME_DIR set empty) while the object lives.
+class NoRuntimeFolder {
+public:
+    NoRuntimeFolder() {
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
+        ::setenv("XDG_RUNTIME_DIR", "", 1);
+    }
+    ~NoRuntimeFolder() {
+        if (old_)
+            ::setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    NoRuntimeFolder(const NoRuntimeFolder&) = delete;
+    NoRuntimeFolder& operator=(const NoRuntimeFolder&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+// A process of this machine that has ended: its number.
+pid_t AnEndedProcess() {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
+}
+
+// Regression: the ending and the start each judged the temporary recovery files of ended runs by
+// a rule of its own: the ending removed one it could not read, or that showed 0 bytes, and the
+// start removed one that showed 0 bytes (a network client's cache made afresh) as cut. One rule
+// judges them, with three answers: whole (the ending leaves it, the start puts it in place and
+// offers it), cut (both remove it), not known (0 bytes, a read refused or short: both leave it,
+// with the mark of its write, and a start that can read it whole offers it).
+TEST_F(RecoveryTest, EveryLeftoverIsJudgedWholeCutOrNotKnownByOneRule) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, work.Path() / "any.preinput-kliven");
+    const std::string whole = app::SavedDocumentText();
+    enum class e_Answer { Whole, Cut, NotKnown };
+    const struct {
+        const char* name;
+        e_Answer answer;
+        void (*read)(testsupport::InterposedFileCalls& calls, const fs::path& file, long size);
+    } cases[] = {
+        {"whole", e_Answer::Whole, nullptr},
+        {"cut", e_Answer::Cut, nullptr},
+        {"empty", e_Answer::NotKnown,
+         [](testsupport::InterposedFileCalls& calls, const fs::path& file, long) {
+             calls.ShowEmpty(file);
+         }},
+        {"refused", e_Answer::NotKnown,
+         [](testsupport::InterposedFileCalls& calls, const fs::path& file, long) {
+             calls.RefuseReadsOf(file, EIO);
+         }},
+        {"short", e_Answer::NotKnown,
+         [](testsupport::InterposedFileCalls& calls, const fs::path& file, long size) {
+             calls.CutReadsThroughNextOpens(file, 1000, size / 2);
+         }},
+    };
+    struct s_Left {
+        fs::path document;
+        fs::path file;
+        fs::path temporary;
+        fs::path mark;
+    };
+    std::vector<s_Left> left;
+    auto calls = std::make_unique<testsupport::InterposedFileCalls>();
+    for (const auto& c : cases) {
+        s_Left& l = left.emplace_back();
+        l.document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        l.file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        const std::string writer = std::to_string(AnEndedProcess()) + "@" + platform::MachineCode();
+        l.temporary =
+            work.Path() / ("." + l.file.filename().string() + "." + writer + ".dravonet-save");
+        l.mark = Data() / "recovery" / (writer + ".recovery-writing");
+        testsupport::WriteFile(
+            l.temporary, c.answer == e_Answer::Cut ? whole.substr(0, whole.size() / 2) : whole);
+        fs::create_directories(l.mark.parent_path());
+        testsupport::WriteFile(l.mark, "Document=" + l.document.string() +
+                                           "\nFolder=" + work.Path().string() +
+                                           "\nPlace=" + l.file.string() + "\n");
+        if (c.read != nullptr) c.read(*calls, l.temporary, static_cast<long>(whole.size()));
+    }
+    // The ending of another document in that folder.
+    const fs::path berm = work.Path() / "berm.preinput-kliven";
+    MakeChangedProblem(frame, berm);
+    const fs::path bermFile = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_EQ(bermFile, work.Path() / "berm.recovery.preinput-kliven");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(fs::exists(left[i].temporary), cases[i].answer != e_Answer::Cut);
+    }
+    // The next start.
+    ExpectTheNextStartOffers(frame, fakes, {{berm, bermFile}, {left[0].document, left[0].file}});
+    fakes.messageBoxes.requests.clear();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const bool notKnown = cases[i].answer == e_Answer::NotKnown;
+        EXPECT_EQ(fs::exists(left[i].temporary), notKnown);
+        EXPECT_EQ(fs::exists(left[i].mark), notKnown);
+        EXPECT_EQ(fs::exists(left[i].file), cases[i].answer == e_Answer::Whole);
+    }
+    EXPECT_EQ(testsupport::ReadFile(left[0].file), whole);
+    // A start that reads them whole offers them.
+    calls.reset();
+    ExpectTheNextStartOffers(frame, fakes,
+                             {{left[2].document, left[2].file},
+                              {left[3].document, left[3].file},
+                              {left[4].document, left[4].file}});
+    for (const s_Left& l : left) EXPECT_FALSE(fs::exists(l.mark)) << l.mark;
+    EXPECT_EQ(SaveFilesIn(work.Path()), std::vector<std::string>{});
+}
+
+// Regression: the ending's write of its recovery removed every stale temporary file of the
+// recovery's name unseen, among them the whole recovery of another instance of the same document
+// killed just before its rename, which the next start would have offered. It stays, and the next
+// start offers both.
+TEST_F(RecoveryTest, AnEndingLeavesTheWholeRecoveryOfAnotherInstanceKilledBeforeItsRename) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "slope.preinput-kliven";
+    const fs::path file = work.Path() / "slope.recovery.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const std::string killed = app::SavedDocumentText();
+    const pid_t pid = KilledAfterTheLastByte(frame);
+    const fs::path temporary =
+        work.Path() / platform::TemporaryFileName(file.filename().string(), pid);
+    ASSERT_EQ(testsupport::ReadFile(temporary), killed);
+    // The other instance has changed the document otherwise, and is ended by SIGTERM.
+    GetConstructionLineList().NewLine()->AddPoint(3.0, 4.0);
+    const std::string ended = app::SavedDocumentText();
+    ASSERT_NE(ended, killed);
+    const int status =
+        EndInAChild(frame, work.Path() / "other.stderr", [] { EndTheChangeBySigterm({}); });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(file), ended);
+    EXPECT_EQ(testsupport::ReadFile(temporary), killed);
+    const fs::path numbered = app::recovery::NumberedRecoveryName(file, 2);
+    ExpectTheNextStartOffers(frame, started.fakes, {{document, file}, {document, numbered}});
+    EXPECT_EQ(testsupport::ReadFile(numbered), killed);
+    EXPECT_EQ(SaveFilesIn(work.Path()), std::vector<std::string>{});
+}
+
+// Regression: an ending whose every place's disk stalled in the flush of the recovery left a
+// whole copy of it in each place it moved on from, and the next start offered each as a recovery
+// of its own; once the user saved one, the start after offered the same changes again. One ending
+// leaves one recovery: the next start offers one, and after it is saved, nothing is left.
+TEST_F(RecoveryTest, TheWholeCopiesThatOneEndingLeftAreOfferedOnce) {
+    // The places: beside the document, the data folder and the folder of the user's own in the
+    // temporary folder (no runtime folder).
+    ScopedFolderVariable temporaryFolder{"TMPDIR"};
+    const NoRuntimeFolder noRuntime;
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "stalled.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const std::string saved = app::SavedDocumentText();
+    const fs::path own = temporaryFolder.Path() / ("dravonet-" + std::to_string(::geteuid()));
+    const std::vector<fs::path> places = {work.Path(), Data(), own};
+    const int status = EndInAChild(frame, work.Path() / "stalled.stderr", [] {
+        // No flush of a recovery's temporary file returns.
+        Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+            if (FileNameOf(fd).find(".recovery.preinput-kliven.") != std::string::npos)
+                for (;;) ::pause();
+            return ::fsync(fd);
+        });
+        EndTheChangeBySigterm({});
+    });
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    int copies = 0;
+    for (const fs::path& folder : places)
+        for (const std::string& name : SaveFilesIn(folder))
+            copies += testsupport::ReadFile(folder / name) == saved ? 1 : 0;
+    ASSERT_EQ(copies, 3);
+    // The next start offers one, opened and saved.
+    frame.Doc().SetModifiedFlag(false);
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    const fs::path offered = app::recovery::ShortenedRecoveryFileFor(document, Data());
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(document, offered)});
+    EXPECT_EQ(frame.Doc().PathName(), document);
+    EXPECT_TRUE(frame.FileSave());
+    EXPECT_EQ(testsupport::ReadFile(document), saved);
+    // The start after offers nothing, and nothing of the ending is left.
+    fakes.messageBoxes.requests.clear();
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(RecoveryNamesIn(places), std::vector<std::string>{});
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{});
 }
 
 }  // namespace

@@ -145,6 +145,59 @@ TEST(SafeOutputFile, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     EXPECT_FALSE(fs::exists(dir.Path() / Temp(name, live)));
 }
 
+// What a stale file of a name that a rule covers holds, as the rule of the test tells it: by the
+// first line the file holds.
+platform::e_Leftover LeftoverByItsText(const fs::path& file) {
+    const std::string text = ReadFile(file);
+    if (text.starts_with("whole")) return platform::e_Leftover::Whole;
+    if (text.starts_with("cut")) return platform::e_Leftover::Cut;
+    return platform::e_Leftover::NotKnown;
+}
+
+// The rule of the test, for the names that end with ".kept", while the object lives.
+struct LeftoverRuleOfTheTest {
+    LeftoverRuleOfTheTest() {
+        platform::SetLeftoverRule([](const std::string& name) { return name.ends_with(".kept"); },
+                                  LeftoverByItsText);
+    }
+    ~LeftoverRuleOfTheTest() { platform::SetLeftoverRule(nullptr, nullptr); }
+    LeftoverRuleOfTheTest(const LeftoverRuleOfTheTest&) = delete;
+    LeftoverRuleOfTheTest& operator=(const LeftoverRuleOfTheTest&) = delete;
+};
+
+// Regression: a write removed every stale temporary file of its name unseen, also one whose text
+// a later start would have offered (another instance's whole recovery, killed just before its
+// rename). For a name that a rule covers, a write removes only what the rule finds cut; whole
+// ones and those it cannot tell stay, and the write's own file takes a name of its own beside
+// them. Names that no rule covers go unseen, as before.
+TEST(SafeOutputFile, AWriteRemovesOnlyTheStaleFilesThatTheRuleForTheirNameFindsCut) {
+    testsupport::TempDir dir;
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const LeftoverRuleOfTheTest rule;
+    const struct {
+        const char* name;
+        const char* text;
+        bool stays;
+    } cases[] = {
+        {"a.kept", "whole text\n", true}, {"b.kept", "cut text\n", false},    {"c.kept", "", true},
+        {"d.kept", "unreadable\n", true}, {"e.other", "whole text\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path stale = dir.Path() / Temp(c.name, dead);
+        WriteFile(stale, c.text);
+        ASSERT_TRUE(Write(dir.Path() / c.name, "new\n"));
+        EXPECT_EQ(fs::exists(stale), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(ReadFile(stale), c.text);
+        }
+        EXPECT_EQ(ReadFile(dir.Path() / c.name), "new\n");
+        EXPECT_EQ(platform::RemoveStaleTemporaryFiles(dir.Path() / c.name), 0);
+    }
+}
+
 // The text reaches the disk before it takes the target's place, and the folder's new entry
 // after; a failure of either is a failed save.
 TEST(SafeOutputFile, TheFileIsOnTheDiskBeforeTheRenameAndTheFolderAfterIt) {
