@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
@@ -35,10 +36,13 @@ void* HelperThread(void*) {
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
     const int in = jobPipe[0];
     for (;;) {
-        s_EndingJob* job = nullptr;
-        const ssize_t n = ::read(in, &job, sizeof job);
+        char word[sizeof(void*)];
+        const ssize_t n = ::read(in, word, sizeof word);
         if (n < 0 && errno == EINTR) continue;
-        if (n != static_cast<ssize_t>(sizeof job) || job == nullptr) return nullptr;
+        if (n != static_cast<ssize_t>(sizeof word)) return nullptr;
+        s_EndingJob* job = nullptr;
+        std::memcpy(static_cast<void*>(&job), word, sizeof word);
+        if (job == nullptr) return nullptr;
         int expected = s_EndingJob::kWaiting;
         if (!job->state.compare_exchange_strong(expected, s_EndingJob::kRunning))
             continue;  // given up
@@ -64,9 +68,12 @@ bool HaveHelpers() {
 bool HandToAHelper(s_EndingJob* job) {
     if (!HaveHelpers()) return false;
     job->endingMemory = UsesEndingMemoryInThisThread();
+    // The job's address, by one write (atomic on a pipe).
+    char word[sizeof(void*)];
+    std::memcpy(word, static_cast<const void*>(&job), sizeof word);
     ssize_t n = 0;
-    while ((n = ::write(jobPipe[1], &job, sizeof job)) < 0 && errno == EINTR) {}
-    return n == static_cast<ssize_t>(sizeof job);
+    while ((n = ::write(jobPipe[1], word, sizeof word)) < 0 && errno == EINTR) {}
+    return n == static_cast<ssize_t>(sizeof word);
 }
 
 }  // namespace

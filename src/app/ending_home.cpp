@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <unistd.h>
@@ -207,8 +206,7 @@ bool HeldForTheEnding(const std::string& text) {
         return false;
     }
     if (heldLength + text.size() + 1 <= sizeof heldLines) {
-        std::memcpy(heldLines + heldLength, text.data(), text.size());
-        heldLength += text.size();
+        heldLength += text.copy(heldLines + heldLength, text.size());
         heldLines[heldLength++] = '\n';
     } else {
         ++heldLeftOut;
