@@ -64,10 +64,11 @@ namespace {
 
 // The recovery file opened, which did not answer the look that tells whether this run still
 // holds it (a share that stopped answering): what becomes of it, in the debug file.
-void SayAcceptedSilent(const fs::path& file, const RecoveryClaims::s_Held& held) {
-    Debug("The recovery file " + file.string() + " that was opened " + held.why.substr(3) +
-          "; the recovery goes to the next place under a name of its own, and a later start "
-          "removes the file opened once it answers.");
+void SayAcceptedSilent(const fs::path& file) {
+    Debug("The recovery file " + file.string() + " that was opened did not answer within " +
+          std::to_string(kLocalityMilliseconds / 1000) +
+          " seconds; the recovery goes to the next place under a name of its own, and a later "
+          "start removes the file opened once it answers.");
 }
 
 // The problem opened from a recovery file was written to a name of its own, listed, while the
@@ -84,7 +85,7 @@ bool ReplaceAcceptedBy(RecoveryState& state, const fs::path& written) {
     const RecoveryClaims::s_Held held =
         state.claims.StillHeldInTime(accepted.file, kLocalityMilliseconds);
     if (!held.answered) {
-        SayAcceptedSilent(accepted.file, held);
+        SayAcceptedSilent(accepted.file);
         return false;
     }
     if (held.same == e_Same::Another) return true;
@@ -289,7 +290,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     const RecoveryClaims::s_Held hold =
         backToAccepted ? run->claims.StillHeldInTime(run->accepted.file, kLocalityMilliseconds)
                        : RecoveryClaims::s_Held{};
-    if (!hold.answered) SayAcceptedSilent(run->accepted.file, hold);
+    if (!hold.answered) SayAcceptedSilent(run->accepted.file);
     const std::optional<FileIdentity> held =
         hold.same == e_Same::TheFile ? std::optional<FileIdentity>(hold.taken) : std::nullopt;
     const bool replaces = backToAccepted && hold.same != e_Same::Another;

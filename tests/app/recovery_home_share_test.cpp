@@ -219,6 +219,9 @@ TEST_F(RecoveryTest, ARecoveryOpenedFromAShareThatStopsAnsweringGoesToTheNextPla
     fs::create_directories(below);
     ServedShare share(mount, {"bindfs", "-f", below.string(), mount.string()});
     if (!share.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    // The last places are the test's own: another program's recoveries are not offered here.
+    ScopedFolderVariable runtime{"XDG_RUNTIME_DIR"};
+    ScopedFolderVariable temporary{"TMPDIR"};
     StartedProgram started;
     app::MainFrame& frame = started.frame;
     const fs::path document = mount / "slope.preinput-kliven";
