@@ -20,7 +20,8 @@ namespace app {
 namespace {
 
 // A folder whose file system is asked: the answer (0 while none came, 1 a local disk, 2 a share),
-// and when it was asked. Freed only once its helper is done with it.
+// and when it was asked. Never freed (a helper may still ask it): each is kept in the list of all
+// asked, a few at each set-up.
 class s_Ask final : public s_EndingJob {
 public:
     void Run() override { answer = platform::OnLocalFileSystemAt(folder.c_str()) ? 1 : 2; }
@@ -29,7 +30,10 @@ public:
     long long since = 0;
     pid_t process = 0;
     std::atomic<int> answer{0};
+    s_Ask* before = nullptr;
 };
+
+std::atomic<s_Ask*> allAsked{nullptr};
 
 // The folders asked at the set-up, kept until the next set-up, and those asked since, kept a
 // while: long enough for one ending to ask each once, not so long that a folder mounted over
@@ -39,13 +43,6 @@ constexpr long long kLaterAskMilliseconds = 30000;
 std::atomic<s_Ask*> setUpAsks[kAsks] = {};
 std::atomic<s_Ask*> laterAsks[kAsks] = {};
 std::atomic<unsigned> nextLaterAsk{0};
-
-// Puts ask in slot, and frees the one there once its helper is done with it (one still asking is
-// left to its helper).
-void KeepAsk(std::atomic<s_Ask*>& slot, s_Ask* ask) {
-    s_Ask* old = slot.exchange(ask);
-    if (old != nullptr && old->state.load() == s_EndingJob::kDone) delete old;
-}
 
 // A new question about folder, handed to a helper; null when none could be had.
 s_Ask* AskAbout(const std::string& folder) {
@@ -57,6 +54,8 @@ s_Ask* AskAbout(const std::string& folder) {
         delete ask;
         return nullptr;
     }
+    ask->before = allAsked.load();
+    while (!allAsked.compare_exchange_weak(ask->before, ask)) {}
     return ask;
 }
 
@@ -173,9 +172,9 @@ void KnowTheEndingsFolders() {
     std::size_t slot = 0;
     for (const fs::path& folder : folders) {
         if (slot == std::size(setUpAsks)) break;
-        if (s_Ask* ask = AskAbout(folder.string())) KeepAsk(setUpAsks[slot++], ask);
+        if (s_Ask* ask = AskAbout(folder.string())) setUpAsks[slot++] = ask;
     }
-    for (; slot < std::size(setUpAsks); ++slot) KeepAsk(setUpAsks[slot], nullptr);
+    for (; slot < std::size(setUpAsks); ++slot) setUpAsks[slot] = nullptr;
 }
 
 bool LocalForTheEnding(const fs::path& folder) {
@@ -183,7 +182,7 @@ bool LocalForTheEnding(const fs::path& folder) {
     if (ask == nullptr) {
         ask = AskAbout(folder.string());
         if (ask == nullptr) return false;
-        KeepAsk(laterAsks[nextLaterAsk++ % kAsks], ask);
+        laterAsks[nextLaterAsk++ % kAsks] = ask;
     }
     WaitForHelper([ask] { return ask->answer.load() != 0; }, ask->since + kLocalityMilliseconds);
     return ask->answer.load() == 1;
