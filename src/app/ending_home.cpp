@@ -33,7 +33,7 @@ public:
     s_Ask* before = nullptr;
 };
 
-std::atomic<s_Ask*> allAsked{nullptr};
+std::atomic<s_Ask*> everyFolderAsked{nullptr};
 
 // The folders asked at the set-up, kept until the next set-up, and those asked since, kept a
 // while: long enough for one ending to ask each once, not so long that a folder mounted over
@@ -54,8 +54,8 @@ s_Ask* AskAbout(const std::string& folder) {
         delete ask;
         return nullptr;
     }
-    ask->before = allAsked.load();
-    while (!allAsked.compare_exchange_weak(ask->before, ask)) {}
+    ask->before = everyFolderAsked.load();
+    while (!everyFolderAsked.compare_exchange_weak(ask->before, ask)) {}
     return ask;
 }
 
