@@ -97,8 +97,9 @@ constexpr std::size_t kRoomBytes = std::size_t{8} << 20;
 
 // Set once a thread is given the ending's memory; the threads that use it.
 std::atomic<bool> inUse{false};
-// The thread of the ending and the threads that write its places (app/recovery_file.h).
-std::atomic<pthread_t> users[8] = {};
+// The thread of the ending, the threads that write its places (app/recovery_file.h) and its
+// helpers (app/ending_helpers.h).
+std::atomic<pthread_t> users[16] = {};
 std::atomic<unsigned long> served{0};
 // The rooms and lists are one thread's at a time.
 std::atomic_flag busy = ATOMIC_FLAG_INIT;

@@ -1,6 +1,8 @@
 #include "app/fatal_ending.h"
 
 #include "app/document.h"
+#include "app/ending_helpers.h"
+#include "app/ending_home.h"
 #include "app/ending_input_guard.h"
 #include "app/ending_memory.h"
 #include "app/exit_hooks.h"
@@ -9,11 +11,9 @@
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "app/signal_ending.h"
-#include "core/file_io.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
-#include "platform/services.h"
 #include "platform/user_folders.h"
 #include "platform/whole_write.h"
 
@@ -213,6 +213,7 @@ void LookAtTheWriting() {
     unsigned long ticks = 0;
     const bool looked = LookAtWriter(waitsForTheDisk, ticks);
     const bool progress = served != servedAtLastLook || WaitingForARecoveryPlace() ||
+                          WaitingForAnEndingHelper() ||
                           (looked && (waitsForTheDisk || ticks >= writerTicksAtLastLook + 1));
     stalledSeconds = progress ? 0 : stalledSeconds + 1;
     servedAtLastLook = served;
@@ -331,32 +332,21 @@ void SayLead(const char* reason) {
     Say("; ");
 }
 
-// The settings this run changed (the recent files, say), written as the program's close writes
-// them, through the ending's own streams and memory, watched as the recovery file is; one that
-// cannot be written is said. Only for an ending whose main thread ends the program, which a
-// logout's SIGTERM is: nothing else changes the settings meanwhile.
-void KeepSettings() {
-    watchingSettings = true;
+// What the ending held back from the home until the recovery was listed (the debug file's lines)
+// and, with settings, the settings this run changed (the recent files, say), written as the
+// program's close writes them, each from a helper that the home cannot hold (app/ending_home.h),
+// watched as the recovery file is. Settings only for an ending whose main thread ends the program,
+// which a logout's SIGTERM is: nothing else changes them meanwhile.
+void WriteTheHome(bool settings) {
+    watchingSettings = settings;
     StartWatchdog();
-    platform::ProfileService& profile = platform::Services().Profile();
-    if (!profile.Flush()) {
-        const std::string file = profile.File().string();
-        const std::string text = "dravonet: cannot write the settings" +
-                                 (file.empty() ? std::string() : " to " + file) + " (" +
-                                 profile.FlushFailure() + ")\n";
-        Say(text.c_str());
-    }
-    // Written without the lock that another instance held too long, or that the file system
-    // refuses: the debug file says so, in one write.
-    if (const std::string note = profile.FlushNote(); !note.empty())
-        if (const int debug = Cpp_FileIO::DebugFileDescriptor(); debug >= 0)
-            platform::WriteWhole(debug, (note + "\n").c_str());
+    WriteTheHomeAfterTheEnding(settings);
     watchingSettings = false;
 }
 
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
 // and the one open before was saved or given up when the open began. With keepSettings, the
-// settings are kept after it (KeepSettings). A signal ending writes each place of the recovery
+// settings are kept after it (WriteTheHome). A signal ending writes each place of the recovery
 // from a thread of its own, so that a share that does not answer cannot hold it; the ending of a
 // fault writes them in its own thread: the failed code may hold what a new thread needs.
 void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnding = false) {
@@ -382,6 +372,8 @@ void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnd
     sigemptyset(&ending);
     for (const int signal : kEndingSignals) sigaddset(&ending, signal);
     pthread_sigmask(SIG_BLOCK, &ending, &before);
+    // Nothing goes to the home (the debug file in the data folder) until the recovery is listed.
+    HoldDebugLines();
     try {
         bool listed = false;
         WritePlacesFromThreads(signalEnding);
@@ -407,7 +399,7 @@ void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnd
     // lies beside the document, on a share that may not answer, and the save puts nothing in place
     // now.
     platform::RemoveWorkFilesInProgress();
-    if (keepSettings) KeepSettings();
+    WriteTheHome(keepSettings);
     // Written: the program ends now, and the watchdog has nothing more to watch.
     StopWatchdog();
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -714,6 +706,9 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     ownProcess = ::getpid();
     mainThread = pthread_self();
     MakeWatchdog();
+    // Whether the data folder and the last places lie on a local disk, asked now, from the
+    // threads that do for the ending what may wait on a share: the ending asks no folder itself.
+    KnowTheEndingsFolders();
     platform::ResetEnding();
     displayLost = false;
     // Among the last handlers registered: run before the most of them.

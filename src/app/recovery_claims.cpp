@@ -1,5 +1,6 @@
 #include "app/recovery_claims.h"
 
+#include "app/ending_helpers.h"
 #include "app/recovery_removal.h"
 #include "core/file_proof.h"
 #include "platform/files_in_progress.h"
@@ -197,7 +198,47 @@ RecoveryClaims::s_Taken RecoveryClaims::Take(const s_Recovery& recovery) {
 RecoveryClaims::s_Held RecoveryClaims::StillHeld(const fs::path& file) const {
     const auto it = claims_.find(file);
     if (it == claims_.end() || !it->second.state.known) return {};
-    const FileIdentity& taken = it->second.state;
+    return HeldAs(file, it->second.fd, it->second.state);
+}
+
+namespace {
+
+// The look of StillHeld at a claim's copy, in a helper's thread.
+class s_HeldLook final : public s_EndingJob {
+public:
+    void Run() override { held = RecoveryClaims::HeldAs(file, fd, taken); }
+
+    fs::path file;
+    int fd = -1;
+    FileIdentity taken;
+    RecoveryClaims::s_Held held;
+};
+
+}  // namespace
+
+RecoveryClaims::s_Held RecoveryClaims::StillHeldInTime(const fs::path& file,
+                                                       int milliseconds) const {
+    const auto it = claims_.find(file);
+    if (it == claims_.end() || !it->second.state.known) return {};
+    auto* look = new s_HeldLook;
+    look->file = file;
+    look->fd = it->second.fd;
+    look->taken = it->second.state;
+    if (!RunInTime(look, milliseconds)) {
+        // Left to its helper, with what it looks at.
+        s_Held unknown{e_Same::NotKnown, it->second.state,
+                       "it did not answer within " + std::to_string(milliseconds / 1000) +
+                           " seconds"};
+        unknown.answered = false;
+        return unknown;
+    }
+    s_Held held = look->held;
+    delete look;
+    return held;
+}
+
+RecoveryClaims::s_Held RecoveryClaims::HeldAs(const fs::path& file, int fd,
+                                              const FileIdentity& taken) {
     // The name is read only where its hints differ: a file system of mandatory locks (CIFS)
     // refuses every descriptor but the one held.
     const FileIdentity named = IdentityOfName(file, e_Links::Name);
@@ -208,9 +249,8 @@ RecoveryClaims::s_Held RecoveryClaims::StillHeld(const fs::path& file) const {
     if (compared.same == e_Same::Another) return {e_Same::Another, taken, compared.why};
     // Changed in place through another descriptor: the one held tells it. One that refuses reads
     // (held for writing on a mount that serves no reads through it) proves by its hints alone.
-    if (const FileIdentity held = IdentityOfDescriptor(it->second.fd); !SameHints(held, taken)) {
-        const s_Compared through =
-            CompareWithNoted(it->second.fd, held, taken, e_Proof::HintsThenBytes);
+    if (const FileIdentity held = IdentityOfDescriptor(fd); !SameHints(held, taken)) {
+        const s_Compared through = CompareWithNoted(fd, held, taken, e_Proof::HintsThenBytes);
         if (through.same != e_Same::TheFile) compared = through;
     }
     return {compared.same, taken, compared.why};

@@ -60,8 +60,16 @@ public:
         e_Same same = e_Same::Another;
         FileIdentity taken;
         std::string why;
+        // False where the file did not answer in time (StillHeldInTime): not known.
+        bool answered = true;
     };
     s_Held StillHeld(const std::filesystem::path& file) const;
+    // StillHeld, asked from a helper of the ending (app/ending_helpers.h), so that a share that
+    // does not answer holds that thread and not the caller: NotKnown, not answered, with why "it
+    // did not answer within N seconds", when no answer came within milliseconds.
+    s_Held StillHeldInTime(const std::filesystem::path& file, int milliseconds) const;
+    // What StillHeld answers of file, held by the descriptor fd and taken as taken.
+    static s_Held HeldAs(const std::filesystem::path& file, int fd, const FileIdentity& taken);
 
     // The descriptor that holds the claimed file; -1 when it is not claimed.
     int HeldDescriptor(const std::filesystem::path& file) const;

@@ -1,5 +1,6 @@
 #include "app/recovery_listing.h"
 
+#include "app/ending_home.h"
 #include "app/recovery_names.h"
 #include "app/recovery_real_folder.h"
 #include "core/file_io.h"
@@ -223,9 +224,10 @@ public:
             tried += recovery.entry.parent_path().string() + ", ";
             return false;
         };
-        // Not on a share, which may stop answering while the ending waits for it.
+        // Not on a share, which may stop answering while the ending waits for it (nor asked
+        // there: app/ending_home.h).
         if (const fs::path data = Cpp_FileIO::ProgramDataFolder();
-            !data.empty() && platform::OnLocalFileSystem(data) && listIn(data))
+            !data.empty() && LocalForTheEnding(data) && listIn(data))
             return true;
         for (const fs::path& folder : platform::RecoveryLastFolders()) {
             if (!platform::MakePrivateFolder(folder)) {
@@ -416,6 +418,9 @@ void Debug(const std::string& text) {
         collectedDebugWords->push_back(text);
         return;
     }
+    // Until the ending's recovery is listed, the debug file (in the data folder, on a home that
+    // may not answer) is not written.
+    if (HeldForTheEnding(text)) return;
     if (std::FILE* debug = Cpp_FileIO::DebugOutputFile()) {
         std::fprintf(debug, "%s\n", text.c_str());
         std::fflush(debug);
@@ -572,10 +577,10 @@ bool ListAsNoted(const s_Recovery& recovery, std::string& tried) {
 
 fs::path MarkFolder() {
     if (const fs::path data = Cpp_FileIO::ProgramDataFolder();
-        !data.empty() && platform::OnLocalFileSystem(data))
+        !data.empty() && LocalForTheEnding(data))
         return data / kEntryFolder;
     for (const fs::path& folder : platform::RecoveryLastFolders())
-        if (platform::OnLocalFileSystem(folder) && platform::MakePrivateFolder(folder))
+        if (LocalForTheEnding(folder) && platform::MakePrivateFolder(folder))
             return folder / kEntryFolder;
     return {};
 }

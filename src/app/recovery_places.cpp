@@ -1,6 +1,7 @@
 #include "app/recovery_places.h"
 
 #include "app/document.h"
+#include "app/ending_home.h"
 #include "app/ending_memory.h"
 #include "app/recovery_claims.h"
 #include "app/recovery_file.h"
@@ -61,6 +62,15 @@ namespace recovery {
 
 namespace {
 
+// The recovery file opened, which did not answer the look that tells whether this run still
+// holds it (a share that stopped answering): what becomes of it, in the debug file.
+void SayAcceptedSilent(const fs::path& file) {
+    Debug("The recovery file " + file.string() + " that was opened did not answer within " +
+          std::to_string(kLocalityMilliseconds / 1000) +
+          " seconds; the recovery goes to the next place under a name of its own, and a later "
+          "start removes the file opened once it answers.");
+}
+
 // The problem opened from a recovery file was written to a name of its own, listed, while the
 // file it opened still is that very file: the file system would not exchange the two (NFS, CIFS
 // and most FUSE mounts refuse it). The file opened, and its listing, go now, so that one ended
@@ -68,10 +78,17 @@ namespace {
 // instance saved into or took since stays. One that cannot be removed yet stays listed as
 // replaced, never offered, and a later start or save removes it; so does one whose bytes could not
 // be compared.
-void ReplaceAcceptedBy(RecoveryState& state, const fs::path& written) {
+// False where the file opened did not answer in time: it stays as it is, held, and the mark of
+// the write (which names it) stays for a later start to finish the replacement.
+bool ReplaceAcceptedBy(RecoveryState& state, const fs::path& written) {
     s_Recovery& accepted = state.accepted;
-    const RecoveryClaims::s_Held held = state.claims.StillHeld(accepted.file);
-    if (held.same == e_Same::Another) return;
+    const RecoveryClaims::s_Held held =
+        state.claims.StillHeldInTime(accepted.file, kLocalityMilliseconds);
+    if (!held.answered) {
+        SayAcceptedSilent(accepted.file);
+        return false;
+    }
+    if (held.same == e_Same::Another) return true;
     state.claims.Release(accepted.file);
     accepted.fileState = held.taken;
     const s_Removal removal = RemoveReplaced(accepted, written, e_Proof::HintsThenBytes);
@@ -80,6 +97,7 @@ void ReplaceAcceptedBy(RecoveryState& state, const fs::path& written) {
                            " that was opened was replaced by " + written.string() +
                            (removal.result == e_Removal::Refused ? " but" : " and")));
     accepted.file.clear();
+    return true;
 }
 
 // The writing of a recovery file in the calling thread, from its start to its end.
@@ -268,8 +286,11 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     const fs::path wanted = backToAccepted ? run->accepted.file : RecoveryFileFor(document);
     // Written over only while it is proved to be the very file held; one whose bytes could not be
     // compared is replaced by a file of its own name, and removed once they can be.
+    // Asked from a helper: the file (on a share that stopped, say) must not hold the ending.
     const RecoveryClaims::s_Held hold =
-        backToAccepted ? run->claims.StillHeld(run->accepted.file) : RecoveryClaims::s_Held{};
+        backToAccepted ? run->claims.StillHeldInTime(run->accepted.file, kLocalityMilliseconds)
+                       : RecoveryClaims::s_Held{};
+    if (!hold.answered) SayAcceptedSilent(run->accepted.file);
     const std::optional<FileIdentity> held =
         hold.same == e_Same::TheFile ? std::optional<FileIdentity>(hold.taken) : std::nullopt;
     const bool replaces = backToAccepted && hold.same != e_Same::Another;
@@ -281,7 +302,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     std::vector<fs::path> places;
     const auto add = [&places](const fs::path& place) {
         if (!place.empty() && std::find(places.begin(), places.end(), place) == places.end() &&
-            (places.empty() || platform::OnLocalFileSystem(place.parent_path())))
+            (places.empty() || LocalForTheEnding(place.parent_path())))
             places.push_back(place);
     };
     add(wanted);
@@ -304,8 +325,10 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     }
     FileIdentity placed;
     // Whether a place's write was left to its thread: the mark then stays, naming its folder, so
-    // that a later start clears up what it leaves there (or lists it, where nothing else was).
-    bool leftBehind = false;
+    // that a later start clears up what it leaves there (or lists it, where nothing else was). So
+    // it does where the file opened did not answer: it names that file, which a later start
+    // removes.
+    bool leftBehind = !hold.answered;
     for (const fs::path& place : places) {
         if (!written.empty() || !text) break;
         const fs::path folder = place.parent_path();
@@ -353,7 +376,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     // The mark stays until the file is listed: a run ended before that (a SIGKILL after the
     // grace of a logout) leaves the next start to list it.
     MarkWritten(mark, written);
-    const auto unmark = [&mark, leftBehind] {
+    const auto unmark = [&mark, &leftBehind] {
         if (!mark.empty() && !leftBehind) ::unlink(mark.c_str());
     };
     if (written.empty()) {
@@ -387,8 +410,8 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     }
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
-    if (replaces && written != run->accepted.file)
-        ReplaceAcceptedBy(*run, written);
+    if (replaces && written != run->accepted.file && hold.answered)
+        leftBehind = !ReplaceAcceptedBy(*run, written) || leftBehind;
     else if (backToAccepted && !replaces)
         Debug("The recovery file " + run->accepted.file.string() +
               " that was opened no longer holds the bytes this run opened (another program or "

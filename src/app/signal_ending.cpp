@@ -1,6 +1,7 @@
 #include "app/signal_ending.h"
 
 #include "app/document.h"
+#include "app/ending_home.h"
 #include "app/ending_input_guard.h"
 #include "app/ending_memory.h"
 #include "app/fatal_ending.h"
@@ -201,6 +202,8 @@ SignalEnding::SignalEnding(QObject* parent, e_AfterSignalEnding after)
     // The streams that the ending writes its files through, made now: once it begins it opens
     // none.
     platform::MakeEndingStreams();
+    // The folders it may write to, asked now whether they lie on a local disk (app/ending_home.h).
+    KnowTheEndingsFolders();
     handlerProcess = ::getpid();
     if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
     handlerTarget = signalHandOver.HandingEnd();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -103,7 +105,9 @@ bool InRuntimeFolder(const fs::path& path) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-bool OnLocalFileSystem(const fs::path& folder) {
+bool OnLocalFileSystem(const fs::path& folder) { return OnLocalFileSystemAt(folder.c_str()); }
+
+bool OnLocalFileSystemAt(const char* folder) {
     // The kinds of file system (statfs f_type) whose files are another machine's or a user-space
     // server's.
     constexpr unsigned long kShares[] = {
@@ -123,11 +127,21 @@ bool OnLocalFileSystem(const fs::path& folder) {
         0x7461636F,  // OCFS2
         0x01161970,  // GFS2
     };
-    fs::path at = folder;
+    // The folder, then each one above it while the one asked is not there: on the stack, and
+    // nothing allocated.
+    char at[PATH_MAX];
+    const std::size_t length = std::strlen(folder);
+    if (length >= sizeof at) return false;
+    std::memcpy(at, folder, length + 1);
     struct statfs status {};
-    while (::statfs(at.c_str(), &status) != 0) {
-        if (errno != ENOENT || !at.has_relative_path()) return false;
-        at = at.parent_path();
+    while (::statfs(at, &status) != 0) {
+        char* last = std::strrchr(at, '/');
+        if (errno != ENOENT || last == nullptr || (last == at && at[1] == '\0')) return false;
+        // "/a" goes to "/", "a/b" to "a", and "/a/" to "/a".
+        if (last == at)
+            at[1] = '\0';
+        else
+            *last = '\0';
     }
     const auto kind = static_cast<unsigned long>(status.f_type);
     return std::find(std::begin(kShares), std::end(kShares), kind) == std::end(kShares);

@@ -43,6 +43,9 @@ bool InRuntimeFolder(const std::filesystem::path& path);
 // a file system of a local disk or of memory: false for a share (NFS, CIFS/SMB, FUSE, 9p, Ceph,
 // AFS and their like), whose server may stop answering, and where the system cannot tell.
 bool OnLocalFileSystem(const std::filesystem::path& folder);
+// The same for a folder's path as text, without allocating (a fault's ending has only its own
+// memory).
+bool OnLocalFileSystemAt(const char* folder);
 
 // The first of LastPrivateFolders that MakePrivateFolder takes; empty when none.
 std::filesystem::path MakeLastPrivateFolder();

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +132,28 @@ TEST_F(UserFoldersTest, WithoutAHomeAPrivateFolderOfTheUsersOwnIsUsedAndAnotherU
         EXPECT_EQ(*result, c.expected);
         EXPECT_FALSE(fs::exists(shared.Path() / "dravonet"));
         EXPECT_FALSE(fs::exists(shared.Path() / "theirs" / "dravonet.ini"));
+    }
+}
+
+// A folder not made yet is judged by the nearest folder above it that is there, its path as
+// given (with a slash after it, relative, longer than the system takes); one below a file, or that
+// the system cannot name, is not known to be local.
+TEST_F(UserFoldersTest, AFolderNotThereYetLiesWhereTheNearestFolderAboveItLies) {
+    testsupport::WriteFile(shared.Path() / "file", "");
+    const struct {
+        std::string folder;
+        bool local;
+    } cases[] = {
+        {shared.Path().string(), true},
+        {(shared.Path() / "a" / "b" / "c").string(), true},
+        {(shared.Path() / "a" / "b").string() + "/", true},
+        {(shared.Path() / "file" / "below").string(), false},
+        {"not-there-at-all", false},
+        {"/" + std::string(PATH_MAX, 'a'), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::OnLocalFileSystemAt(c.folder.c_str()), c.local) << c.folder;
+        EXPECT_EQ(platform::OnLocalFileSystem(c.folder), c.local) << c.folder;
     }
 }
 
