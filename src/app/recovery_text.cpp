@@ -20,15 +20,13 @@ std::atomic<std::size_t> recoveryTextBytes{0};
 char* MapRecoveryPiece() {
     constexpr std::size_t size = RecoveryText::kMappedPieceBytes;
     // Twice the size, of which the piece on the boundary stays.
-    void* mapped =
+    void* const mapped =
         ::mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t piece = (start + size - 1) & ~(std::uintptr_t{size} - 1);
-    if (piece > start) ::munmap(mapped, piece - start);
-    if (start + 2 * size > piece + size)
-        ::munmap(reinterpret_cast<void*>(piece + size), start + 2 * size - (piece + size));
-    char* const bytes = reinterpret_cast<char*>(piece);
+    const std::size_t before = (size - reinterpret_cast<std::uintptr_t>(mapped) % size) % size;
+    char* const bytes = static_cast<char*>(mapped) + before;
+    if (before > 0) ::munmap(mapped, before);
+    ::munmap(bytes + size, size - before);
     // Where the system has no huge pages, or cannot take the memory at once (an older kernel), the
     // pages come as the bytes reach them; memory it refuses is refused now rather than at a fault.
     ::madvise(bytes, size, MADV_HUGEPAGE);
