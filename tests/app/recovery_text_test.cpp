@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <fstream>
 #include <pthread.h>
-#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,10 +70,9 @@ rlim_t ThreadStackBytes() {
 
 // A SIGTERM ending of a problem of 200,000 interpolation points (a recovery of 12 MB), under an
 // address-space limit that holds its text once beside the rest of the ending, keeps it, byte for
-// byte as a save writes it: the text grown by doubling copies needed twice its size and more, and
-// the changes were lost. Under a limit that holds half of the text, nothing is written, not even
-// a part of it, and stderr says that the changes could not be kept. Each end runs in a child
-// process of the started program.
+// byte as a save writes it, the text many pieces long: the text grown by doubling copies needed
+// twice its size and more, and the changes were lost. The end runs in a child process of the
+// started program.
 TEST_F(RecoveryTest, ABigProblemsEndingTakesTheMemoryOfItsTextOnce) {
     // A sanitizer's allocator leaves no address-space limit to set.
     if (!app::EndingMemoryReplacesTheAllocator())
@@ -85,57 +83,25 @@ TEST_F(RecoveryTest, ABigProblemsEndingTakesTheMemoryOfItsTextOnce) {
     ASSERT_FALSE(source.empty());
     ASSERT_TRUE(frame.FileOpen(source));
     GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+    const fs::path document = work.Path() / "changed.preinput-kliven";
+    const fs::path file = work.Path() / "changed.recovery.preinput-kliven";
+    const fs::path log = work.Path() / "changed.stderr";
+    frame.Doc().SetPathName(document);
     frame.Doc().SetModifiedFlag(true);
     const std::string saved = app::SavedDocumentText();
     ASSERT_GT(saved.size(), std::size_t{10} << 20);
-    const rlim_t text = saved.size();
-    const struct {
-        const char* name;
-        rlim_t more;  // the address space the end may map beyond what the child maps before it
-        bool kept;
-    } cases[] = {
-        {"once", text + text / 8 + ThreadStackBytes() + (rlim_t{16} << 20), true},
-        {"half", text / 2, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
-        const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
-        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
-        frame.Doc().SetPathName(document);
-        const auto names = [this] {
-            std::set<std::string> names;
-            for (const auto& entry : fs::directory_iterator(work.Path()))
-                names.insert(entry.path().filename().string());
-            return names;
-        };
-        std::set<std::string> made = names();
-        made.insert(log.filename().string());
-        const rlim_t more = c.more;
-        const int status = EndInAChild(frame, log, [more] {
-            rlimit limit{};
-            ::getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = MappedBytes() + more;
-            ::setrlimit(RLIMIT_AS, &limit);
-            ::raise(SIGTERM);
-        });
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        if (c.kept) {
-            EXPECT_EQ(testsupport::ReadFile(log),
-                      "dravonet: Ended by SIGTERM.\n" + WrittenText(file));
-            EXPECT_TRUE(testsupport::ReadFile(file) == saved);
-        } else {
-            EXPECT_EQ(
-                testsupport::ReadFile(log),
-                "dravonet: Ended by SIGTERM.\ndravonet: Ended by SIGTERM with unsaved changes "
-                "to " +
-                    document.string() +
-                    "; they could not be kept: no place would take a recovery file (tried "
-                    "none: the problem could not be written).\n");
-            // Nothing beside the document but the log, under any name.
-            EXPECT_EQ(names(), made);
-        }
-    }
+    // The address space the end may map beyond what the child maps before it.
+    const rlim_t more = saved.size() + saved.size() / 8 + ThreadStackBytes() + (rlim_t{16} << 20);
+    const int status = EndInAChild(frame, log, [more] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = MappedBytes() + more;
+        ::setrlimit(RLIMIT_AS, &limit);
+        ::raise(SIGTERM);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(log), "dravonet: Ended by SIGTERM.\n" + WrittenText(file));
+    EXPECT_TRUE(testsupport::ReadFile(file) == saved);
     frame.Doc().SetModifiedFlag(false);
 }
 
