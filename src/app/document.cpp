@@ -299,36 +299,27 @@ bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path
 
 namespace {
 
-// The bytes a lent stream writes into memory, kept while memory lasts.
-struct s_HeldBytes {
-    std::string text;
-    bool failed = false;
-    static void Take(void* context, const char* data, std::size_t size) {
-        auto* held = static_cast<s_HeldBytes*>(context);
-        try {
-            if (!held->failed) held->text.append(data, size);
-        } catch (...) {
-            held->failed = true;
-        }
-    }
-};
+// The bytes a lent stream writes, kept in the text while memory lasts.
+void TakeIntoRecoveryText(void* context, const char* data, std::size_t size) {
+    static_cast<RecoveryText*>(context)->Append(data, size);
+}
 
 }  // namespace
 
-std::optional<std::string> RecoveryProblemText() {
-    s_HeldBytes held;
-    const int lent = platform::LendStream(-1, s_HeldBytes::Take, &held);
+std::optional<RecoveryText> RecoveryProblemText() {
+    RecoveryText text;
+    const int lent = platform::LendStream(-1, TakeIntoRecoveryText, &text);
     if (lent < 0) return std::nullopt;
     std::FILE* const file = platform::LentStream(lent);
     const bool ok = WriteViewsAndGrid(file) &&
                     WriteProblemApart(e_WrittenFor::Recovery, nullptr, file) &&
                     platform::FlushLentStream(lent) == 0;
     platform::GiveBackStream(lent);
-    if (!ok || held.failed) return std::nullopt;
-    return std::move(held.text);
+    if (!ok || !text.Whole()) return std::nullopt;
+    return text;
 }
 
-bool WriteRecoveryText(const std::string& text, const fs::path& path,
+bool WriteRecoveryText(const RecoveryText& text, const fs::path& path,
                        const std::function<fs::path(int)>& newName, fs::path& written,
                        const fs::path& modeOf, const std::optional<FileIdentity>& held,
                        const std::function<void(const FileIdentity&)>& beforePlacing,
@@ -338,7 +329,7 @@ bool WriteRecoveryText(const std::string& text, const fs::path& path,
     write.held = held;
     write.beforePlacing = beforePlacing;
     write.digestBytes = true;
-    const bool ok = WriteTextTo(text, e_WrittenFor::Recovery, write, progress);
+    const bool ok = WriteTextTo(text.Pieces(), e_WrittenFor::Recovery, write, progress);
     if (ok) written = write.written;
     return ok;
 }

@@ -9,6 +9,7 @@
 //     if (doc.OnOpenDocument(path)) ...     // read; a file that is not a problem changes nothing
 //     if (!doc.OnSaveDocument(path)) ...    // reported; the flag and the old file stay
 
+#include "app/recovery_text.h"
 #include "core/file_io.h"
 #include "core/file_proof.h"
 #include "core/message_boxes.h"
@@ -92,13 +93,13 @@ bool WriteRecoveryProblemFile(const std::filesystem::path& path,
                               const std::optional<FileIdentity>& held = std::nullopt,
                               const std::function<void(const FileIdentity&)>& beforePlacing = {});
 
-// The text WriteRecoveryProblemFile writes, made in memory once, so that the ending can write it
-// to several places from threads of their own (app/recovery_file.h) without making it again in
-// each; nothing when it cannot be made. WriteRecoveryText writes it as WriteRecoveryProblemFile
-// writes the problem, each piece of it told to progress (the bytes so far) once the file's stream
-// took it.
-std::optional<std::string> RecoveryProblemText();
-bool WriteRecoveryText(const std::string& text, const std::filesystem::path& path,
+// The text WriteRecoveryProblemFile writes, made in memory once, in pieces (app/recovery_text.h),
+// so that the ending can write it to several places from threads of their own
+// (app/recovery_file.h) without making it again in each; nothing when it cannot be made whole.
+// WriteRecoveryText writes it as WriteRecoveryProblemFile writes the problem, each part of it told
+// to progress (the bytes so far) once the file's stream took it.
+std::optional<RecoveryText> RecoveryProblemText();
+bool WriteRecoveryText(const RecoveryText& text, const std::filesystem::path& path,
                        const std::function<std::filesystem::path(int)>& newName,
                        std::filesystem::path& written, const std::filesystem::path& modeOf,
                        const std::optional<FileIdentity>& held,

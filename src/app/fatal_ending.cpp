@@ -10,6 +10,7 @@
 #include "app/main_thread_hand_over.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
+#include "app/recovery_text.h"
 #include "app/signal_ending.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
@@ -81,6 +82,7 @@ std::atomic<bool> displayLost{false};
 int watchedSeconds = 0;
 int stalledSeconds = 0;
 unsigned long servedAtLastLook = 0;
+std::size_t textAtLastLook = 0;
 unsigned long writerTicksAtLastLook = 0;
 std::atomic<pid_t> writerThread{0};
 // What the watchdog watches the writing of: the recovery file, or, after it, the settings.
@@ -203,20 +205,22 @@ bool LookAtWriter(bool& waitsForTheDisk, unsigned long& ticks) {
 
 // A writing that hangs (a lock held by the code that failed, a disk that does not answer) ends
 // the program all the same, by the signal that ended it: when it has made no progress for a few
-// seconds (the ending's memory served nothing, the thread that writes used no processor time and
-// did not wait for the disk, and waited for no place's thread, which the writing bounds itself:
-// app/recovery_file.h), else after half a minute. Looked at once a second by the watchdog's
-// thread.
+// seconds (the ending's memory served nothing, the recovery's text grew by nothing, the thread
+// that writes used no processor time and did not wait for the disk, and waited for no place's
+// thread, which the writing bounds itself: app/recovery_file.h), else after half a minute. Looked
+// at once a second by the watchdog's thread.
 void LookAtTheWriting() {
     const unsigned long served = EndingMemoryServed();
+    const std::size_t text = RecoveryTextBytesMade();
     bool waitsForTheDisk = false;
     unsigned long ticks = 0;
     const bool looked = LookAtWriter(waitsForTheDisk, ticks);
-    const bool progress = served != servedAtLastLook || WaitingForARecoveryPlace() ||
-                          WaitingForAnEndingHelper() ||
+    const bool progress = served != servedAtLastLook || text != textAtLastLook ||
+                          WaitingForARecoveryPlace() || WaitingForAnEndingHelper() ||
                           (looked && (waitsForTheDisk || ticks >= writerTicksAtLastLook + 1));
     stalledSeconds = progress ? 0 : stalledSeconds + 1;
     servedAtLastLook = served;
+    textAtLastLook = text;
     writerTicksAtLastLook = ticks;
     const bool settings = watchingSettings.load();
     if (!watching.load()) return;
@@ -298,6 +302,7 @@ void StartWatchdog() {
     watchedSeconds = 0;
     stalledSeconds = 0;
     servedAtLastLook = EndingMemoryServed();
+    textAtLastLook = RecoveryTextBytesMade();
     bool waitsForTheDisk = false;
     LookAtWriter(waitsForTheDisk, writerTicksAtLastLook);
     ++watchStarts;

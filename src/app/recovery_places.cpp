@@ -147,7 +147,7 @@ long long NowMilliseconds() {
 // ends the program, which ends that thread wherever it waits. A write it finishes meanwhile stays
 // whole, under its temporary name or its own, for the next start (app/recovery_marks.h).
 struct s_PlaceWrite {
-    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const RecoveryText> text;
     fs::path place;
     fs::path modeOf;
     std::optional<FileIdentity> held;
@@ -316,10 +316,10 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     const fs::path mark = MarkWriting(places, document, DocumentStateToKeep(doc),
                                       replaces ? &run->accepted : nullptr);
     // The text is made once, here, and each place is written from a thread of its own.
-    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const RecoveryText> text;
     try {
-        if (std::optional<std::string> made = RecoveryProblemText())
-            text = std::make_shared<const std::string>(std::move(*made));
+        if (std::optional<RecoveryText> made = RecoveryProblemText())
+            text = std::make_shared<const RecoveryText>(std::move(*made));
     } catch (...) {
         text.reset();
     }

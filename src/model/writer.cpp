@@ -368,21 +368,24 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
     return ok;
 }
 
-bool WriteTextTo(const std::string& text, e_WrittenFor writtenFor, s_FileWrite& write,
-                 const std::function<void(std::size_t)>& progress) {
+bool WriteTextTo(std::span<const std::string_view> text, e_WrittenFor writtenFor,
+                 s_FileWrite& write, const std::function<void(std::size_t)>& progress) {
     t_lastWriteFailure[0] = '\0';
     write.failure.clear();
     write.refusedLink.clear();
     write.written.clear();
     write.bytes.reset();
     const bool ok = WriteThroughSafeFile(writtenFor, write, [&](std::FILE* file) {
-        // In pieces, each told once the stream took it (the stream's buffer written out).
-        constexpr std::size_t kPiece = std::size_t{16} << 10;
-        for (std::size_t at = 0; at < text.size(); at += kPiece) {
-            const std::size_t size = std::min(kPiece, text.size() - at);
-            if (std::fwrite(text.data() + at, 1, size, file) != size) return false;
-            if (progress) progress(at + size);
-        }
+        // In parts, each told once the stream took it (the stream's buffer written out).
+        constexpr std::size_t kPart = std::size_t{16} << 10;
+        std::size_t written = 0;
+        for (const std::string_view piece : text)
+            for (std::size_t at = 0; at < piece.size(); at += kPart) {
+                const std::size_t size = std::min(kPart, piece.size() - at);
+                if (std::fwrite(piece.data() + at, 1, size, file) != size) return false;
+                written += size;
+                if (progress) progress(written);
+            }
         return std::ferror(file) == 0;
     });
     NoteLastWriteFailure(write.failure);

@@ -22,7 +22,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/dialog_slot.h"
 #include "core/message_boxes.h"
@@ -99,11 +101,11 @@ struct s_FileWrite {
 // s_BlockWrite).
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
                       std::optional<bool> graphicsOutput = std::nullopt);
-// The same with text, written already (by WriteInputFile), in place of the data set's blocks:
-// the prefix, then the text, each piece of it told to progress (the bytes so far) once the file's
-// stream took it.
-bool WriteTextTo(const std::string& text, e_WrittenFor writtenFor, s_FileWrite& write,
-                 const std::function<void(std::size_t)>& progress = {});
+// The same with text, written already (by WriteInputFile) and held in pieces, in place of the
+// data set's blocks: the prefix, then the pieces in order, each part of them told to progress (the
+// bytes so far) once the file's stream took it.
+bool WriteTextTo(std::span<const std::string_view> text, e_WrittenFor writtenFor,
+                 s_FileWrite& write, const std::function<void(std::size_t)>& progress = {});
 // The same for the document (document true) or the computation input, replacing target.
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
