@@ -6,8 +6,10 @@
 #include "app/exit_hooks.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
+#include "app/place_writers.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
+#include "app/recovery_places.h"
 #include "app/signal_ending.h"
 #include "core/file_io.h"
 #include "platform/ending_state.h"
@@ -92,6 +94,10 @@ std::atomic<unsigned> watchStarts{0};
 // child has none until it sets them up), and the pipe that wakes it.
 std::atomic<pid_t> watchdogProcess{0};
 int watchdogPipe[2] = {-1, -1};
+// Once the recovery file is listed, what the watchdog says of it should the ending hang after
+// that: "the unsaved changes were written to the recovery file ...".
+char keptWords[4608];
+std::atomic<bool> recoveryKept{false};
 
 // Whether the calling process is the one that set the handlers up. Only a system call.
 bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
@@ -219,20 +225,30 @@ void LookAtTheWriting() {
     writerTicksAtLastLook = ticks;
     const bool settings = watchingSettings.load();
     if (!watching.load()) return;
-    if (++watchedSeconds >= kWatchdogSeconds) {
-        Say(settings
-                ? "dravonet: the settings took too long to write; the program ends without them.\n"
-                : "dravonet: the recovery file took too long to write; the program ends without "
-                  "it.\n");
-        EndNow();
+    const bool tooLong = ++watchedSeconds >= kWatchdogSeconds;
+    if (!tooLong && stalledSeconds < kStallSeconds) return;
+    if (settings) {
+        Say(tooLong ? "dravonet: the settings took too long to write; the program ends without "
+                      "them.\n"
+                    : "dravonet: the writing of the settings made no progress for 4 seconds; the "
+                      "program ends without them.\n");
+    } else if (recoveryKept.load()) {
+        // What hangs comes after the recovery was kept: it is said where.
+        Say(tooLong ? "dravonet: the ending took too long after the recovery file was listed; "
+                    : "dravonet: the ending made no progress for 4 seconds after the recovery file "
+                      "was listed; ");
+        Say(keptWords);
+    } else {
+        Say(tooLong ? "dravonet: the recovery file took too long to write; the program ends "
+                      "without it.\n"
+                    : "dravonet: the writing of the recovery file made no progress for 4 seconds; "
+                      "the program ends without it.\n");
+        SayRecoveryLostInTheDebugFile(tooLong
+                                          ? "the recovery file took too long to write"
+                                          : "the writing of the recovery file made no progress "
+                                            "for 4 seconds");
     }
-    if (stalledSeconds >= kStallSeconds) {
-        Say(settings ? "dravonet: the writing of the settings made no progress for 4 seconds; the "
-                       "program ends without them.\n"
-                     : "dravonet: the writing of the recovery file made no progress for 4 "
-                       "seconds; the program ends without it.\n");
-        EndNow();
-    }
+    EndNow();
 }
 
 // The watchdog's thread: asleep on its pipe until a writing begins, then awake once a second
@@ -292,6 +308,7 @@ void WakeWatchdog() {
 // Watches the writing, in the calling thread, from now on.
 void StartWatchdog() {
     MakeWatchdog();
+    recoveryKept = false;
     watching = false;
     writerThread = static_cast<pid_t>(::gettid());
     watchedSeconds = 0;
@@ -354,11 +371,22 @@ void KeepSettings() {
     watchingSettings = false;
 }
 
+// What is said of the unsaved changes written to the recovery file written, and listed. The
+// runtime folder, the last place, goes at the logout.
+std::string WrittenWords(const std::filesystem::path& written) {
+    return "the unsaved changes were written to the recovery file " + written.string() +
+           (platform::InRuntimeFolder(written)
+                ? ", in the runtime folder, which a logout removes; the next start offers them if "
+                  "it comes before that.\n"
+                : "; the next start offers them.\n");
+}
+
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
 // and the one open before was saved or given up when the open began. With keepSettings, the
-// settings are kept after it (KeepSettings). A signal ending writes each place of the recovery
-// from a thread of its own, so that a share that does not answer cannot hold it; the ending of a
-// fault writes them in its own thread: the failed code may hold what a new thread needs.
+// settings are kept after it (KeepSettings). Each place of the recovery is written by a writer
+// made at the set-up (app/place_writers.h), so that a share that does not answer cannot hold the
+// ending; the ending of a fault makes no thread of its own: the failed code may hold what a new
+// thread needs.
 void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnding = false) {
     if (ReadUnderWay()) {
         SayLead(reason);
@@ -390,14 +418,7 @@ void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnd
         // Nothing to keep, no place took it, or none would list it (WriteRecoveryFile said so).
         if (!written.empty() && listed) {
             SayLead(reason);
-            // The runtime folder, the last place, goes at the logout.
-            const std::string text =
-                "the unsaved changes were written to the recovery file " + written.string() +
-                (platform::InRuntimeFolder(written)
-                     ? ", in the runtime folder, which a logout removes; the next start offers "
-                       "them if it comes before that.\n"
-                     : "; the next start offers them.\n");
-            Say(text.c_str());
+            Say(WrittenWords(written).c_str());
         }
     } catch (...) {
         SayLead(reason);
@@ -488,8 +509,10 @@ std::string UncaughtExceptionReason() {
 }
 
 [[noreturn]] void OnTerminate() {
-    // In a forked child: what the terminate handler before would have done.
+    // In a forked child: what the terminate handler before would have done. In a place's writer,
+    // the ending that waits for it says so first.
     if (!InOwnProcess()) {
+        NoteTheWritersLoss("an exception that nothing caught", SIGABRT, 0);
         if (previousTerminate != nullptr && previousTerminate != OnTerminate) previousTerminate();
         std::abort();
     }
@@ -542,8 +565,10 @@ bool IgnoredAtStart(int signal) {
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void*) {
-    // In a forked child: the signal's action before, raised again.
+    // In a forked child: the signal's action before, raised again; in a place's writer, once the
+    // ending that waits for it has the cause.
     if (!InOwnProcess()) {
+        NoteTheWritersLoss(SignalCause(signal), signal, 0);
         EndAs(signal);
         return;
     }
@@ -642,7 +667,10 @@ namespace {
 // loaded since, say), but before Qt's and the program's own. In a forked child, the child ends
 // here with its status: the handlers and static objects that would follow are the parent's.
 void OnExitHandlers(int status, void*) {
-    if (installed.load() && !InOwnProcess()) ::_exit(status);
+    if (installed.load() && !InOwnProcess()) {
+        NoteTheWritersLoss("exit() in a library", 0, 1);
+        ::_exit(status);
+    }
     EndOnExit("exit()", 1);
 }
 
@@ -665,6 +693,17 @@ bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
     // for: it cannot put its file in place once the ending writes, and a logout kills a program
     // that takes longer than seconds to end.
     return handOver.Hand(byte, handOverMilliseconds.load());
+}
+
+void NoteRecoveryListed(const std::filesystem::path& file) {
+    std::snprintf(keptWords, sizeof keptWords, "%s", WrittenWords(file).c_str());
+    recoveryKept = true;
+}
+
+void EndForAFaultInTheWriting(int signal, int status) {
+    if (signal == 0) ::_exit(status);
+    if (signal == SIGABRT) AbortAfterAll();
+    DieBy(signal);
 }
 
 bool FatalEndingInThisProcess() { return installed.load() && InOwnProcess(); }
@@ -714,6 +753,7 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     ownProcess = ::getpid();
     mainThread = pthread_self();
     MakeWatchdog();
+    MakePlaceWriters();
     platform::ResetEnding();
     displayLost = false;
     // Among the last handlers registered: run before the most of them.

@@ -21,4 +21,11 @@ std::filesystem::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc,
 
 }  // namespace recovery
 
+// Writes to the debug file that the unsaved changes that the recovery file under way was to keep
+// could not be kept, as cause ("the writing of the recovery file made no progress for 4
+// seconds") ends the program: from a process of its own, so that a debug file on a share that
+// does not answer cannot hold the watchdog that says it. Nothing when no recovery file is being
+// written. Only system calls.
+void SayRecoveryLostInTheDebugFile(const char* cause);
+
 }  // namespace app

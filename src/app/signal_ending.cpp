@@ -6,6 +6,7 @@
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
+#include "app/place_writers.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "platform/ending_state.h"
@@ -201,6 +202,8 @@ SignalEnding::SignalEnding(QObject* parent, e_AfterSignalEnding after)
     // The streams that the ending writes its files through, made now: once it begins it opens
     // none.
     platform::MakeEndingStreams();
+    // The writers of the recovery's places, made before any ending (app/place_writers.h).
+    MakePlaceWriters();
     handlerProcess = ::getpid();
     if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
     handlerTarget = signalHandOver.HandingEnd();
