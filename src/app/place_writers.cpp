@@ -1,6 +1,7 @@
 #include "app/place_writers.h"
 
 #include "app/ending_memory.h"
+#include "core/safe_output_file.h"
 #include "platform/whole_write.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace app {
@@ -78,8 +80,10 @@ void KeepOnly(int keepA, int keepB) {
 // second Ctrl+C, a closed terminal): the program it writes for has already ended on one. A kill
 // of the process itself ends it by its handlers' actions from before; faults end it through the
 // program's handlers, which note the loss (NoteTheWritersLoss).
-[[noreturn]] void RunInTheWritersProcess(s_Writer& writer, int gone) {
+[[noreturn]] void RunInTheWritersProcess(s_Writer& writer, int gone, pid_t program) {
     writerProcess = ::getpid();
+    // Its files are the program's: a start tells what it leaves by the program's mark.
+    Cpp_SafeOutputFile::NameFilesAs(program);
     writerReport = writer.report;
     KeepOnly(writer.job.keep, gone);
     ::setsid();
@@ -99,11 +103,12 @@ void KeepOnly(int keepA, int keepB) {
 // in this thread.
 void RunTheJob(s_Writer& writer) {
     int gone[2] = {-1, -1};
+    const pid_t program = ::getpid();
     const bool piped = ::pipe2(gone, O_CLOEXEC) == 0;
     const pid_t child = piped ? ForkWithTheEndingMemoryWhole() : -1;
     if (child == 0) {
         ::close(gone[0]);
-        RunInTheWritersProcess(writer, gone[1]);
+        RunInTheWritersProcess(writer, gone[1], program);
     }
     if (child < 0) {
         if (piped) ::close(gone[0]), ::close(gone[1]);
@@ -209,6 +214,16 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
         writer.busy = false;
     }
     return nullptr;
+}
+
+void WaitForTheWritersEnd(const s_PlaceReport* report, int milliseconds) {
+    using namespace place_writers;
+    for (s_Writer& writer : writers) {
+        if (writer.report != report) continue;
+        const timespec pause{0, 10 * 1000000L};
+        for (int waited = 0; writer.process.load() != 0 && waited < milliseconds; waited += 10)
+            ::nanosleep(&pause, nullptr);
+    }
 }
 
 void LeavePlaceToItsWriter(s_PlaceReport* report) {

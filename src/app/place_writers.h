@@ -73,6 +73,11 @@ bool HasPlaceWriters();
 // reads while the writer writes, or null when no writer is free.
 s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job);
 
+// Waits, the milliseconds at the most, until the process of the writer of report has ended (one
+// whose fault the ending says, before it ends the program: what it left is then told as the
+// program's).
+void WaitForTheWritersEnd(const s_PlaceReport* report, int milliseconds);
+
 // The ending leaves the place of report to its writer (it did not answer in time).
 void LeavePlaceToItsWriter(s_PlaceReport* report);
 

@@ -318,6 +318,7 @@ bool WaitForThePlace(s_PlaceWrite* write) {
         return false;
     }
     if (state == 3) {
+        WaitForTheWritersEnd(report, 2000);
         SayRecoveryLost(report->lostCause);
         EndForAFaultInTheWriting(report->lostSignal, report->lostStatus);
     }

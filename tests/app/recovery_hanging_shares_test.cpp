@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -131,9 +132,12 @@ TEST_F(RecoveryTest, AFaultOrTheDisplaysLossDoesNotWaitOnAStoppedShare) {
              qWarning("The X11 connection broke (error 1). Did the X11 server die?");
              std::exit(1);
          },
-         0, "", "dravonet: The connection to the display was lost; "},
+         0, "The X11 connection broke (error 1). Did the X11 server die?\n",
+         "dravonet: The connection to the display was lost; "},
     };
     share.Stop();
+    std::vector<fs::path> listed;
+    std::vector<std::pair<fs::path, fs::path>> kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path document = mount / (std::string(c.name) + ".preinput-kliven");
@@ -153,10 +157,14 @@ TEST_F(RecoveryTest, AFaultOrTheDisplaysLossDoesNotWaitOnAStoppedShare) {
                   c.first + NoAnswerText(mount) + c.lead +
                       written.substr(std::string("dravonet: ").size()));
         EXPECT_EQ(testsupport::ReadFile(file), saved);
-        EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
-        ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
-        started.fakes.messageBoxes.requests.clear();
+        listed.push_back(file);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(ListedRecoveryFiles(Data()), listed);
+        kept.emplace_back(document, file);
     }
+    // Offered once the share's place can be looked at: a start does not wait on it either.
+    share.Unmount();
+    ExpectTheNextStartOffers(frame, started.fakes, kept);
 }
 
 // Regression: a document opened from a share at full speed that then turns slow (rclone held to
