@@ -784,6 +784,7 @@ FatalEnding::~FatalEnding() {
         current != NoteDisplayLoss)
         qInstallMessageHandler(current);
     fatalHandOver.Close();
+    StopPlaceWriters();
     platform::ResetEnding();
 }
 

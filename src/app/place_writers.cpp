@@ -34,6 +34,8 @@ constexpr std::size_t kWriterStack = std::size_t{256} << 10;
 struct s_Writer {
     int wake[2] = {-1, -1};
     std::atomic<bool> busy{false};
+    // Whether its thread runs (in the process of slotsProcess).
+    std::atomic<bool> running{false};
     // Its process while it runs (0: none), and the ending's signals to it under way: the process
     // is waited for only once none is, so that its number is never another's when one is sent.
     std::atomic<pid_t> process{0};
@@ -43,8 +45,10 @@ struct s_Writer {
 };
 
 s_Writer writers[kWriters];
-// The process whose threads the writers are: a forked child has none until it makes them.
+// The process whose threads the writers are: a forked child has none until it makes them; and
+// the one whose threads the slots' running tells of.
 std::atomic<pid_t> writersProcess{0};
+std::atomic<pid_t> slotsProcess{0};
 // The writer's process of this process's (0: this is none), and its report.
 std::atomic<pid_t> writerProcess{0};
 s_PlaceReport* writerReport = nullptr;
@@ -148,7 +152,12 @@ void* Writer(void* argument) {
         char byte = 0;
         const ssize_t n = ::read(writer.wake[0], &byte, 1);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return nullptr;
+        if (n <= 0) {
+            // Stopped (StopPlaceWriters).
+            ::close(writer.wake[0]);
+            writer.running = false;
+            return nullptr;
+        }
         if (writer.job.endingMemory) UseEndingMemoryInThisThread(nullptr, 0);
         RunTheJob(writer);
         if (writer.job.endingMemory) StopUsingEndingMemoryInThisThread();
@@ -162,8 +171,12 @@ void* Writer(void* argument) {
 void MakePlaceWriters() {
     using namespace place_writers;
     if (writersProcess.load() == ::getpid()) return;
+    const bool ours = slotsProcess.load() == ::getpid();
     for (s_Writer& writer : writers) {
-        // A forked child's copies are its parent's: none of their threads is here.
+        // A thread of the writers stopped before that still writes keeps its slot. A forked
+        // child's copies are its parent's: none of their threads is here.
+        if (ours && writer.running.load()) continue;
+        writer.running = false;
         writer.wake[0] = writer.wake[1] = -1;
         writer.busy = true;
         // A report of its own: one a forked child inherited is shared with its parent.
@@ -179,9 +192,11 @@ void MakePlaceWriters() {
         pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
         pthread_attr_setstacksize(&attributes, kWriterStack);
         pthread_t thread{};
+        writer.running = true;
         if (pthread_create(&thread, &attributes, Writer, &writer) == 0) {
             writer.busy = false;
         } else {
+            writer.running = false;
             ::close(writer.wake[0]);
             ::close(writer.wake[1]);
             writer.wake[0] = writer.wake[1] = -1;
@@ -189,7 +204,19 @@ void MakePlaceWriters() {
         pthread_attr_destroy(&attributes);
     }
     for (auto& report : left) report = nullptr;
+    slotsProcess = ::getpid();
     writersProcess = ::getpid();
+}
+
+void StopPlaceWriters() {
+    using namespace place_writers;
+    if (writersProcess.load() != ::getpid()) return;
+    writersProcess = 0;
+    // Each thread ends once it has nothing more to do.
+    for (s_Writer& writer : writers) {
+        if (writer.wake[1] >= 0) ::close(writer.wake[1]);
+        writer.wake[1] = -1;
+    }
 }
 
 bool HasPlaceWriters() { return place_writers::writersProcess.load() == ::getpid(); }

@@ -66,6 +66,10 @@ struct s_PlaceJob {
 // process without them (one that set none up) writes each place from a thread made for it.
 void MakePlaceWriters();
 
+// Stops the writers of this process with the ending handlers (a test's, which goes on): each
+// thread ends once it has nothing more to do.
+void StopPlaceWriters();
+
 // Whether this process has its writers (MakePlaceWriters).
 bool HasPlaceWriters();
 

@@ -237,6 +237,7 @@ SignalEnding::SignalEnding(QObject* parent, e_AfterSignalEnding after)
 
 SignalEnding::~SignalEnding() {
     platform::ResetEnding();
+    StopPlaceWriters();
     ReleaseRecoveryReserve();
     if (!signalHandOver.IsOpen()) return;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
