@@ -568,6 +568,10 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
     // In a forked child: the signal's action before, raised again; in a place's writer, once the
     // ending that waits for it has the cause.
     if (!InOwnProcess()) {
+        // Another thread of a place's writer (one its writing made): a second end, which the
+        // writing's own end ends.
+        if (InAPlaceWriterProcess() && ::gettid() != ::getpid())
+            for (;;) SleepFor(1000000);
         NoteTheWritersLoss(SignalCause(signal), signal, 0);
         EndAs(signal);
         return;
