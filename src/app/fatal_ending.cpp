@@ -243,10 +243,9 @@ void LookAtTheWriting() {
                       "without it.\n"
                     : "dravonet: the writing of the recovery file made no progress for 4 seconds; "
                       "the program ends without it.\n");
-        SayRecoveryLostInTheDebugFile(tooLong
-                                          ? "the recovery file took too long to write"
-                                          : "the writing of the recovery file made no progress "
-                                            "for 4 seconds");
+        SayRecoveryLostInTheDebugFile(tooLong ? "the recovery file took too long to write"
+                                              : "the writing of the recovery file made no progress "
+                                                "for 4 seconds");
     }
     EndNow();
 }

@@ -10,12 +10,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <ctime>
 #include <unistd.h>
 
 namespace app {

@@ -13,7 +13,8 @@
 //     MakePlaceWriters();                                        // at the set-up of the handlers
 //     s_PlaceReport* report = HandToAPlaceWriter(job);           // null: none is free
 //     ... report->state ...                                      // the ending waits, bounded
-//     NoteKeptElsewhere();                                       // the recovery is listed elsewhere
+//     NoteKeptElsewhere();                                       // the recovery is listed
+//     elsewhere
 //
 // A fault in a writer's process (a bad memory access, abort(), an exception that nothing caught,
 // exit() of a library) is that process's end alone: its handlers (app/fatal_ending.cpp) note the
