@@ -211,8 +211,9 @@ bool LookAtWriter(bool& waitsForTheDisk, unsigned long& ticks) {
 // the program all the same, by the signal that ended it: when it has made no progress for a few
 // seconds (the ending's memory served nothing, the thread that writes used no processor time and
 // did not wait for the disk, and waited for no place's thread, which the writing bounds itself:
-// app/recovery_file.h), else after half a minute. Looked at once a second by the watchdog's
-// thread.
+// app/recovery_file.h), else after half a minute. What it says tells where the changes were kept
+// once the recovery is listed (NoteRecoveryListed), and that they were lost before, on stderr and
+// in the debug file. Looked at once a second by the watchdog's thread.
 void LookAtTheWriting() {
     const unsigned long served = EndingMemoryServed();
     bool waitsForTheDisk = false;

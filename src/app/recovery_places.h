@@ -1,7 +1,7 @@
 #pragma once
 // The ending's places of a recovery file and the threads that write them (app/recovery_file.h):
-// beside the document, then folders on a local disk, each written from a thread of its own that
-// the ending leaves to itself where its place does not answer in time.
+// beside the document, then folders on a local disk, each written by a writer of its own
+// (app/place_writers.h) that the ending leaves to itself where its place does not answer in time.
 //
 //     const fs::path written = recovery::WriteProblem(&frame.Recovery(), doc, reason, &listed);
 

@@ -9,6 +9,7 @@
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_names.h"
+#include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
 #include "support/fake_services.h"
@@ -321,6 +322,39 @@ TEST_F(RecoveryTest, AFlushThatNeverReturnsDoesNotLoseTheChanges) {
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path() != document && testsupport::ReadFile(entry.path()) == saved) ++whole;
     EXPECT_EQ(whole, 1) << ::testing::PrintToString(RecoveryNamesHere(folder));
+}
+
+// Regression: once the recovery was listed, a hang that the watchdog ended (the debug file on a
+// home that stopped answering; here a full pipe that nobody reads) said "the program ends without
+// it", though the change was kept. It says where the change was kept, and the next start offers
+// it.
+TEST_F(RecoveryTest, AHangAfterTheRecoveryIsListedSaysWhereTheChangeWasKept) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "listed.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const std::string saved = app::SavedDocumentText();
+    const fs::path log = work.Path() / "listed.stderr";
+    const fs::path file = work.Path() / "listed.recovery.preinput-kliven";
+    const int status = EndInAChild(frame, log, [] {
+        int ends[2];
+        if (Cpp_FileIO::DebugFileDescriptor() < 0 || ::pipe(ends) != 0) ::_exit(5);
+        ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (::write(ends[1], block.data(), block.size()) > 0) {}
+        ::fcntl(ends[1], F_SETFL, 0);
+        ::dup2(ends[1], Cpp_FileIO::DebugFileDescriptor());
+        ::raise(SIGTERM);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+              "dravonet: Ended by SIGTERM.\ndravonet: the ending made no progress for 4 seconds "
+              "after the recovery file was listed; the unsaved changes were written to the "
+              "recovery file " +
+                  file.string() + "; the next start offers them.\n");
+    EXPECT_EQ(testsupport::ReadFile(file), saved);
+    EXPECT_EQ(ListedRecoveryFiles(Data()), std::vector<fs::path>{file});
+    ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
 }
 
 // Regression: with the data folder on a share (a home on smbnetfs), an ending whose document's
