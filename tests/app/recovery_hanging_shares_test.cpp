@@ -357,6 +357,40 @@ TEST_F(RecoveryTest, AHangAfterTheRecoveryIsListedSaysWhereTheChangeWasKept) {
     ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
 }
 
+// Regression: a hang of the ending's own that the watchdog ended before the recovery was listed
+// (here the listing's flush to the disk) said on stderr that the program ended without it, and
+// the debug file said nothing. The debug file says the loss too, as the ending's other losses.
+TEST_F(RecoveryTest, AHangBeforeTheRecoveryIsListedIsSaidInTheDebugFileToo) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "unlisted.preinput-kliven";
+    MakeChangedProblem(frame, document);
+    const fs::path log = work.Path() / "unlisted.stderr";
+    const std::size_t debugBefore = testsupport::ReadFile(Data() / "debug.out").size();
+    const int status = EndInAChild(frame, log, [] {
+        Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+            if (FileNameOf(fd).find(".recovery-entry") != std::string::npos)
+                for (;;) ::pause();
+            return ::fsync(fd);
+        });
+        ::raise(SIGTERM);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+              "dravonet: Ended by SIGTERM.\ndravonet: the writing of the recovery file made no "
+              "progress for 4 seconds; the program ends without it.\n");
+    // Written by a process of its own, which the ending did not wait for.
+    const std::string lost = "Ended by SIGTERM with unsaved changes to " + document.string() +
+                             "; they could not be kept: the writing of the recovery file made no "
+                             "progress for 4 seconds.\n";
+    std::string debug;
+    for (int waited = 0; waited < 50; ++waited, ::usleep(100000))
+        if ((debug = testsupport::ReadFile(Data() / "debug.out").substr(debugBefore))
+                .ends_with(lost))
+            break;
+    EXPECT_TRUE(debug.ends_with(lost)) << debug;
+}
+
 // Regression: with the data folder on a share (a home on smbnetfs), an ending whose document's
 // folder refused the recovery wrote it only to the runtime folder, which a logout removes, and
 // left a temporary recovery and a mark on the share. The recovery and its listing go to a folder
