@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -64,6 +65,8 @@ unsigned long EndingMemoryServed() { return 0; }
 bool UsesEndingMemoryInThisThread() { return false; }
 
 bool EndingMemoryReplacesTheAllocator() { return false; }
+
+int ForkWithTheEndingMemoryWhole() { return ::_Fork(); }
 
 }  // namespace app
 
@@ -242,6 +245,12 @@ unsigned long EndingMemoryServed() { return ending_memory::served.load(std::memo
 bool UsesEndingMemoryInThisThread() { return ending_memory::ThisThreadUsesIt(); }
 
 bool EndingMemoryReplacesTheAllocator() { return true; }
+
+int ForkWithTheEndingMemoryWhole() {
+    const ending_memory::s_Busy lock;
+    const int pid = ::_Fork();
+    return pid;
+}
 
 }  // namespace app
 

@@ -49,6 +49,11 @@ unsigned long EndingMemoryServed();
 // Whether the ending's memory stands in for the allocator (false in a sanitizer's build).
 bool EndingMemoryReplacesTheAllocator();
 
+// Forks the process by _Fork (no fork handler runs, and no lock of the C library is taken) while
+// no other thread changes the ending's memory, so that the child, whose one thread the calling
+// one is, finds its lists whole: fork()'s answer. Only system calls and atomics.
+int ForkWithTheEndingMemoryWhole();
+
 // Sets address space aside for the writing of a recovery file (mapped inaccessible: nothing is
 // touched).
 void SetAsideRecoveryReserve();

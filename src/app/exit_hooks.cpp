@@ -1,5 +1,7 @@
 #include "app/exit_hooks.h"
 
+#include "app/place_writers.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +131,7 @@ int on_exit(void (*handler)(int, void*), void* argument) noexcept {
 extern "C" {
 
 void exit(int status) noexcept {
+    if (app::InAPlaceWriterProcess()) app::EndThePlaceWriterOnExit("exit", status);
     if (app::EndsAsAForkedChild()) ::_exit(status);
     char call[32];
     std::snprintf(call, sizeof call, "exit(%d)", status);
@@ -137,6 +140,7 @@ void exit(int status) noexcept {
 }
 
 void quick_exit(int status) noexcept {
+    if (app::InAPlaceWriterProcess()) app::EndThePlaceWriterOnExit("quick_exit", status);
     if (app::EndsAsAForkedChild()) ::_exit(status);
     char call[32];
     std::snprintf(call, sizeof call, "quick_exit(%d)", status);

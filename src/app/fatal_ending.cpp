@@ -8,9 +8,11 @@
 #include "app/exit_hooks.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
+#include "app/place_writers.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "app/recovery_text.h"
+#include "app/recovery_places.h"
 #include "app/signal_ending.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
@@ -94,6 +96,10 @@ std::atomic<unsigned> watchStarts{0};
 // child has none until it sets them up), and the pipe that wakes it.
 std::atomic<pid_t> watchdogProcess{0};
 int watchdogPipe[2] = {-1, -1};
+// Once the recovery file is listed, what the watchdog says of it should the ending hang after
+// that: "the unsaved changes were written to the recovery file ...".
+char keptWords[4608];
+std::atomic<bool> recoveryKept{false};
 
 // Whether the calling process is the one that set the handlers up. Only a system call.
 bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
@@ -207,8 +213,10 @@ bool LookAtWriter(bool& waitsForTheDisk, unsigned long& ticks) {
 // the program all the same, by the signal that ended it: when it has made no progress for a few
 // seconds (the ending's memory served nothing, the recovery's text grew by nothing, the thread
 // that writes used no processor time and did not wait for the disk, and waited for no place's
-// thread, which the writing bounds itself: app/recovery_file.h), else after half a minute. Looked
-// at once a second by the watchdog's thread.
+// thread, which the writing bounds itself: app/recovery_file.h), else after half a minute. What
+// it says tells where the changes were kept once the recovery is listed (NoteRecoveryListed), and
+// that they were lost before, on stderr and in the debug file. Looked at once a second by the
+// watchdog's thread.
 void LookAtTheWriting() {
     const unsigned long served = EndingMemoryServed();
     const std::size_t text = RecoveryTextBytesMade();
@@ -224,20 +232,29 @@ void LookAtTheWriting() {
     writerTicksAtLastLook = ticks;
     const bool settings = watchingSettings.load();
     if (!watching.load()) return;
-    if (++watchedSeconds >= kWatchdogSeconds) {
-        Say(settings
-                ? "dravonet: the settings took too long to write; the program ends without them.\n"
-                : "dravonet: the recovery file took too long to write; the program ends without "
-                  "it.\n");
-        EndNow();
+    const bool tooLong = ++watchedSeconds >= kWatchdogSeconds;
+    if (!tooLong && stalledSeconds < kStallSeconds) return;
+    if (settings) {
+        Say(tooLong ? "dravonet: the settings took too long to write; the program ends without "
+                      "them.\n"
+                    : "dravonet: the writing of the settings made no progress for 4 seconds; the "
+                      "program ends without them.\n");
+    } else if (recoveryKept.load()) {
+        // What hangs comes after the recovery was kept: it is said where.
+        Say(tooLong ? "dravonet: the ending took too long after the recovery file was listed; "
+                    : "dravonet: the ending made no progress for 4 seconds after the recovery file "
+                      "was listed; ");
+        Say(keptWords);
+    } else {
+        Say(tooLong ? "dravonet: the recovery file took too long to write; the program ends "
+                      "without it.\n"
+                    : "dravonet: the writing of the recovery file made no progress for 4 seconds; "
+                      "the program ends without it.\n");
+        SayRecoveryLostInTheDebugFile(tooLong ? "the recovery file took too long to write"
+                                              : "the writing of the recovery file made no progress "
+                                                "for 4 seconds");
     }
-    if (stalledSeconds >= kStallSeconds) {
-        Say(settings ? "dravonet: the writing of the settings made no progress for 4 seconds; the "
-                       "program ends without them.\n"
-                     : "dravonet: the writing of the recovery file made no progress for 4 "
-                       "seconds; the program ends without it.\n");
-        EndNow();
-    }
+    EndNow();
 }
 
 // The watchdog's thread: asleep on its pipe until a writing begins, then awake once a second
@@ -297,6 +314,7 @@ void WakeWatchdog() {
 // Watches the writing, in the calling thread, from now on.
 void StartWatchdog() {
     MakeWatchdog();
+    recoveryKept = false;
     watching = false;
     writerThread = static_cast<pid_t>(::gettid());
     watchedSeconds = 0;
@@ -349,11 +367,22 @@ void WriteTheHome(bool settings) {
     watchingSettings = false;
 }
 
+// What is said of the unsaved changes written to the recovery file written, and listed. The
+// runtime folder, the last place, goes at the logout.
+std::string WrittenWords(const std::filesystem::path& written) {
+    return "the unsaved changes were written to the recovery file " + written.string() +
+           (platform::InRuntimeFolder(written)
+                ? ", in the runtime folder, which a logout removes; the next start offers them if "
+                  "it comes before that.\n"
+                : "; the next start offers them.\n");
+}
+
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
 // and the one open before was saved or given up when the open began. With keepSettings, the
-// settings are kept after it (WriteTheHome). A signal ending writes each place of the recovery
-// from a thread of its own, so that a share that does not answer cannot hold it; the ending of a
-// fault writes them in its own thread: the failed code may hold what a new thread needs.
+// settings are kept after it (WriteTheHome). Each place of the recovery is written by a writer
+// made at the set-up (app/place_writers.h), so that a share that does not answer cannot hold the
+// ending; the ending of a fault makes no thread of its own: the failed code may hold what a new
+// thread needs.
 void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnding = false) {
     if (ReadUnderWay()) {
         SayLead(reason);
@@ -387,14 +416,7 @@ void WriteRecovery(const char* reason, bool keepSettings = false, bool signalEnd
         // Nothing to keep, no place took it, or none would list it (WriteRecoveryFile said so).
         if (!written.empty() && listed) {
             SayLead(reason);
-            // The runtime folder, the last place, goes at the logout.
-            const std::string text =
-                "the unsaved changes were written to the recovery file " + written.string() +
-                (platform::InRuntimeFolder(written)
-                     ? ", in the runtime folder, which a logout removes; the next start offers "
-                       "them if it comes before that.\n"
-                     : "; the next start offers them.\n");
-            Say(text.c_str());
+            Say(WrittenWords(written).c_str());
         }
     } catch (...) {
         SayLead(reason);
@@ -485,8 +507,10 @@ std::string UncaughtExceptionReason() {
 }
 
 [[noreturn]] void OnTerminate() {
-    // In a forked child: what the terminate handler before would have done.
+    // In a forked child: what the terminate handler before would have done. In a place's writer,
+    // the ending that waits for it says so first.
     if (!InOwnProcess()) {
+        NoteTheWritersLoss("an exception that nothing caught", SIGABRT, 0);
         if (previousTerminate != nullptr && previousTerminate != OnTerminate) previousTerminate();
         std::abort();
     }
@@ -539,8 +563,14 @@ bool IgnoredAtStart(int signal) {
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void*) {
-    // In a forked child: the signal's action before, raised again.
+    // In a forked child: the signal's action before, raised again; in a place's writer, once the
+    // ending that waits for it has the cause.
     if (!InOwnProcess()) {
+        // Another thread of a place's writer (one its writing made): a second end, which the
+        // writing's own end ends.
+        if (InAPlaceWriterProcess() && ::gettid() != ::getpid())
+            for (;;) SleepFor(1000000);
+        NoteTheWritersLoss(SignalCause(signal), signal, 0);
         EndAs(signal);
         return;
     }
@@ -639,7 +669,10 @@ namespace {
 // loaded since, say), but before Qt's and the program's own. In a forked child, the child ends
 // here with its status: the handlers and static objects that would follow are the parent's.
 void OnExitHandlers(int status, void*) {
-    if (installed.load() && !InOwnProcess()) ::_exit(status);
+    if (installed.load() && !InOwnProcess()) {
+        NoteTheWritersLoss("exit() in a library", 0, 1);
+        ::_exit(status);
+    }
     EndOnExit("exit()", 1);
 }
 
@@ -662,6 +695,17 @@ bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte) {
     // for: it cannot put its file in place once the ending writes, and a logout kills a program
     // that takes longer than seconds to end.
     return handOver.Hand(byte, handOverMilliseconds.load());
+}
+
+void NoteRecoveryListed(const std::filesystem::path& file) {
+    std::snprintf(keptWords, sizeof keptWords, "%s", WrittenWords(file).c_str());
+    recoveryKept = true;
+}
+
+void EndForAFaultInTheWriting(int signal, int status) {
+    if (signal == 0) ::_exit(status);
+    if (signal == SIGABRT) AbortAfterAll();
+    DieBy(signal);
 }
 
 bool FatalEndingInThisProcess() { return installed.load() && InOwnProcess(); }
@@ -714,6 +758,7 @@ FatalEnding::FatalEnding(QObject* parent) : inputGuard_(EndingInputGuard::Shared
     // Whether the data folder and the last places lie on a local disk, asked now, from the
     // threads that do for the ending what may wait on a share: the ending asks no folder itself.
     KnowTheEndingsFolders();
+    MakePlaceWriters();
     platform::ResetEnding();
     displayLost = false;
     // Among the last handlers registered: run before the most of them.
@@ -744,6 +789,7 @@ FatalEnding::~FatalEnding() {
         current != NoteDisplayLoss)
         qInstallMessageHandler(current);
     fatalHandOver.Close();
+    StopPlaceWriters();
     platform::ResetEnding();
 }
 

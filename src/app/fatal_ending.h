@@ -61,6 +61,7 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 class QObject;
@@ -110,6 +111,15 @@ void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess);
 // under way there (its file is not put in place once the ending writes). True when the main thread
 // took it.
 bool HandOverToTheMainThread(const MainThreadHandOver& handOver, char byte);
+
+// The ending's recovery file was written and listed at file (app/recovery_places.cpp): should
+// the ending make no progress from now on, the watchdog says that the changes were kept there.
+void NoteRecoveryListed(const std::filesystem::path& file);
+
+// A fault ended the writing of the recovery file in the process of a place's writer
+// (app/place_writers.h), whose ending says so (SayRecoveryLost): the program ends as that fault
+// would have ended it in the ending's own thread, by the signal, or, when it is 0, with the status.
+[[noreturn]] void EndForAFaultInTheWriting(int signal, int status);
 
 class FatalEnding {
 public:

@@ -45,9 +45,10 @@ std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::stri
 // its own thread is idle meanwhile. Only atomics.
 bool WaitingForARecoveryPlace();
 
-// Whether WriteRecoveryFile writes each place from a thread of its own (the default), which it
-// leaves to itself when it does not answer in time; false in the ending of a fault, whose failed
-// code may hold what a new thread needs. Only atomics.
+// Whether WriteRecoveryFile may make the threads of the places' writers (app/place_writers.h) in
+// a process that has none (the default); false in the ending of a fault, whose failed code may
+// hold what a new thread needs: the writers made at the set-up write its places, and where there
+// are none, it writes them in its own thread. Only atomics.
 void WritePlacesFromThreads(bool threads);
 
 // Whether the calling thread is writing a recovery file now (WriteRecoveryFile is under way in

@@ -3,6 +3,8 @@
 #include "app/document.h"
 #include "app/ending_home.h"
 #include "app/ending_memory.h"
+#include "app/fatal_ending.h"
+#include "app/place_writers.h"
 #include "app/recovery_claims.h"
 #include "app/recovery_file.h"
 #include "app/recovery_listing.h"
@@ -115,6 +117,7 @@ public:
     // A place's thread left behind writes no recovery of this ending's any more: a fault there
     // is another end's.
     ~s_WritingHere() {
+        lossLead[0] = '\0';
         recoveryWriter = 0;
         for (auto& writer : placeWriters) writer = 0;
     }
@@ -141,11 +144,13 @@ long long NowMilliseconds() {
     return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// One place's write, in a thread of its own, so that a file system that does not answer holds
-// that thread and not the ending. All it uses is its own, and is never freed while the thread may
-// still run: the ending leaves a thread that did not end in time, goes on to the next place and
-// ends the program, which ends that thread wherever it waits. A write it finishes meanwhile stays
-// whole, under its temporary name or its own, for the next start (app/recovery_marks.h).
+// One place's write, by a writer of its own (app/place_writers.h), so that a file system that
+// does not answer holds that writer and not the ending. All it uses is its own, and is never
+// freed while the writer may still use it: the ending leaves a writer that did not end in time,
+// goes on to the next place and ends the program, which leaves the writer's process to finish
+// on its own. A write it finishes meanwhile is removed where the ending kept the recovery
+// elsewhere, and stays whole otherwise, under its temporary name or its own, for the next start
+// (app/recovery_marks.h).
 struct s_PlaceWrite {
     std::shared_ptr<const RecoveryText> text;
     fs::path place;
@@ -155,24 +160,31 @@ struct s_PlaceWrite {
     bool privateFolder = false;
     bool dataFolder = false;
     bool endingMemory = false;
-    // The private folder was another's, or could not be made.
+    // What the writer told: the private folder was another's, or could not be made.
     bool folderRefused = false;
-    std::atomic<std::size_t> bytes{0};
-    // 0 while it writes, 1 once the file is in place, 2 when the place refused it.
+    // 1 once the file is in place, 2 when the place refused it.
     std::atomic<int> state{0};
     fs::path written;
     FileIdentity placed;
     std::string failure;
+    // How long the ending waited for it.
+    long long waited = 0;
+    // The report of a thread of its own (WriteFromAThreadOfItsOwn).
+    s_PlaceReport* ownReport = nullptr;
 };
 
-void WriteThePlace(s_PlaceWrite* write) {
+// Thrown out of a write whose file the ending kept elsewhere before it took its name: the write
+// removes its file as a write that fails does.
+struct s_KeptElsewhere {};
+
+void WriteThePlace(s_PlaceWrite* write, s_PlaceReport& report) {
     bool ok = false;
     try {
         const fs::path folder = write->place.parent_path();
         RemoveLeftoversIn(folder);
         std::error_code ec;
         if (write->privateFolder && !platform::MakePrivateFolder(folder)) {
-            write->folderRefused = true;
+            report.folderRefused = true;
         } else {
             if (write->dataFolder) fs::create_directories(folder, ec);
             const fs::path place = write->place;
@@ -180,29 +192,70 @@ void WriteThePlace(s_PlaceWrite* write) {
                 return NumberedRecoveryName(place, n);
             };
             // Noted in the mark first, so that a start after a run killed before it noted the
-            // name tells that file from any other under the names.
+            // name tells that file from any other under the names. Not once the ending kept the
+            // recovery elsewhere: one ending leaves one recovery.
             const std::function<void(const FileIdentity&)> notePlacing =
-                [write](const FileIdentity& state) {
-                    write->placed = state;
+                [write, &report](const FileIdentity& state) {
+                    int undecided = 0;
+                    if (!report.keeper.compare_exchange_strong(undecided, 1) && undecided == 2)
+                        throw s_KeptElsewhere{};
+                    report.placed = state;
                     MarkPlacing(write->mark, state);
                 };
-            const std::function<void(std::size_t)> progress = [write](std::size_t bytes) {
-                write->bytes.store(bytes);
+            const std::function<void(std::size_t)> progress = [&report](std::size_t bytes) {
+                report.bytes.store(bytes);
             };
             // The problem opened from a recovery file goes back over it while this run still
             // holds it; any other name is taken only where it is free, so that nothing another
             // instance wrote, at the same moment or before, is written over.
-            ok = WriteRecoveryText(*write->text, write->place, newName, write->written,
-                                   write->modeOf, write->held, notePlacing, progress);
-            if (!ok) write->failure = LastWriteFailureReason();
+            fs::path written;
+            ok = WriteRecoveryText(*write->text, write->place, newName, written, write->modeOf,
+                                   write->held, notePlacing, progress);
+            if (ok)
+                std::snprintf(report.written, sizeof report.written, "%s", written.c_str());
+            else
+                std::snprintf(report.failure, sizeof report.failure, "%s",
+                              LastWriteFailureReason().c_str());
         }
+    } catch (const s_KeptElsewhere&) {
+        std::snprintf(report.failure, sizeof report.failure, "%s",
+                      "the recovery was kept elsewhere");
+        ok = false;
     } catch (...) {
         ok = false;
     }
-    write->state.store(ok ? 1 : 2);
+    report.state.store(ok ? 1 : 2);
 }
 
-// The thread of a place's write.
+// A place's write as its writer runs it: in a process of its own, whose debug lines go to the
+// debug file by write(2) once it is done (the stream of the program's debug file may have been
+// held by another thread at the fork), or in a thread.
+void WriteTheJob(void* context, s_PlaceReport& report) {
+    auto* write = static_cast<s_PlaceWrite*>(context);
+    if (InAPlaceWriterProcess()) {
+        std::vector<std::string> words;
+        CollectDebugWords(&words);
+        WriteThePlace(write, report);
+        CollectDebugWords(nullptr);
+        for (const std::string& line : words)
+            platform::WriteWhole(debugDescriptor.load(), (line + "\n").c_str());
+        return;
+    }
+    // A fault here ends the writing of the recovery file as one in the ending's thread does.
+    const auto self = static_cast<pid_t>(::gettid());
+    for (auto& writer : placeWriters) {
+        pid_t none = 0;
+        if (writer.compare_exchange_strong(none, self)) break;
+    }
+    WriteThePlace(write, report);
+    for (auto& writer : placeWriters) {
+        pid_t mine = self;
+        writer.compare_exchange_strong(mine, 0);
+    }
+}
+
+// A place's write in a thread of its own, where the process has no writers (one that set no
+// ending handlers up: a test's own), with its report: never freed, as the write is not.
 void* WritePlace(void* argument) {
     auto* write = static_cast<s_PlaceWrite*>(argument);
     // Signals go to the program's other threads: here one would cut a system call short. A
@@ -213,49 +266,61 @@ void* WritePlace(void* argument) {
         sigdelset(&all, fault);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
     if (write->endingMemory) UseEndingMemoryInThisThread(nullptr, 0);
-    // A fault here ends the writing of the recovery file as one in the ending's thread does.
-    const auto self = static_cast<pid_t>(::gettid());
-    for (auto& writer : placeWriters) {
-        pid_t none = 0;
-        if (writer.compare_exchange_strong(none, self)) break;
-    }
-    WriteThePlace(write);
-    for (auto& writer : placeWriters) {
-        pid_t mine = self;
-        writer.compare_exchange_strong(mine, 0);
-    }
+    WriteTheJob(write, *write->ownReport);
     return nullptr;
 }
 
-// Writes the place from a thread of its own and waits for it: kPlaceMilliseconds, longer while
-// its bytes go on (kPlaceProgressMilliseconds at the most). False when it did not end in time:
-// the thread is left to itself, and write with it.
-bool WaitForThePlace(s_PlaceWrite* write) {
-    // In the ending of a fault, the code that failed may hold what a new thread needs (the
-    // allocator's arenas, the cache of thread stacks): the place is written here.
-    if (!placeThreads.load()) {
-        WriteThePlace(write);
-        return true;
-    }
+s_PlaceReport* WriteFromAThreadOfItsOwn(s_PlaceWrite* write) {
+    write->ownReport = new s_PlaceReport;
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     pthread_t thread{};
     const bool started = pthread_create(&thread, &attributes, WritePlace, write) == 0;
     pthread_attr_destroy(&attributes);
-    if (!started) {
-        WriteThePlace(write);
+    if (started) return write->ownReport;
+    delete write->ownReport;
+    write->ownReport = nullptr;
+    return nullptr;
+}
+
+// What the writer told of a place it finished.
+void TakeTheReport(s_PlaceWrite* write, const s_PlaceReport& report) {
+    write->folderRefused = report.folderRefused;
+    write->written = report.written;
+    write->placed = report.placed;
+    write->failure = report.failure;
+    write->state = report.state.load();
+}
+
+// Writes the place by a writer of its own and waits for it: kPlaceMilliseconds, longer while its
+// bytes go on (kPlaceProgressMilliseconds at the most). False when it did not end in time: the
+// place is left to its writer, and write with it. Where no writer is free, the place is written
+// here. A fault that ended the writer's writing ends the program as one in this thread would.
+bool WaitForThePlace(s_PlaceWrite* write) {
+    const s_PlaceJob job{WriteTheJob, write, debugDescriptor.load(), write->endingMemory};
+    const long long start = NowMilliseconds();
+    s_PlaceReport* report = HandToAPlaceWriter(job);
+    // A process that set no ending handlers up has no writers: a thread of its own writes the
+    // place, but not in the ending of a fault, whose failed code may hold what a new thread needs
+    // (the allocator's arenas, the cache of thread stacks).
+    if (report == nullptr && !HasPlaceWriters() && placeThreads.load())
+        report = WriteFromAThreadOfItsOwn(write);
+    if (report == nullptr) {
+        auto here = std::make_unique<s_PlaceReport>();
+        WriteTheJob(write, *here);
+        TakeTheReport(write, *here);
+        write->waited = NowMilliseconds() - start;
         return true;
     }
     waitingForAPlace = true;
-    const long long start = NowMilliseconds();
     long long deadline = start + kPlaceMilliseconds;
     std::size_t bytes = 0;
-    while (write->state.load() == 0) {
+    while (report->state.load() == 0) {
         const long long now = NowMilliseconds();
         if (now >= deadline) {
             // Bytes that went on reaching it in the last second earn it a second more.
-            const std::size_t now_bytes = write->bytes.load();
+            const std::size_t now_bytes = report->bytes.load();
             if (now_bytes == bytes || now >= start + kPlaceProgressMilliseconds) break;
             bytes = now_bytes;
             deadline = std::min(now + 1000, start + kPlaceProgressMilliseconds);
@@ -264,7 +329,19 @@ bool WaitForThePlace(s_PlaceWrite* write) {
         ::nanosleep(&pause, nullptr);
     }
     waitingForAPlace = false;
-    return write->state.load() != 0;
+    write->waited = NowMilliseconds() - start;
+    const int state = report->state.load();
+    if (state == 0) {
+        LeavePlaceToItsWriter(report);
+        return false;
+    }
+    if (state == 3) {
+        WaitForTheWritersEnd(report, 2000);
+        SayRecoveryLost(report->lostCause);
+        EndForAFaultInTheWriting(report->lostSignal, report->lostStatus);
+    }
+    TakeTheReport(write, *report);
+    return true;
 }
 
 }  // namespace
@@ -348,7 +425,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
         if (!WaitForThePlace(write)) {
             // Left to its thread, which may still finish it.
             leftBehind = true;
-            const std::string seconds = std::to_string(kPlaceMilliseconds / 1000);
+            const std::string seconds = std::to_string(write->waited / 1000);
             tried += (tried.empty() ? "" : ", ") + place.string() + " (no answer within " +
                      seconds + " seconds)";
             const std::string said = " folder " + folder.string() +
@@ -408,6 +485,8 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
         Debug(text);
         return written;
     }
+    NoteRecoveryListed(written);
+    NoteKeptElsewhere();
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
     if (replaces && written != run->accepted.file && hold.answered)
@@ -434,6 +513,13 @@ bool WritingRecoveryInThisThread() {
 }
 
 void WritePlacesFromThreads(bool threads) { placeThreads = threads; }
+
+void SayRecoveryLostInTheDebugFile(const char* cause) {
+    if (lossLead[0] == '\0') return;
+    char line[sizeof lossLead + 256];
+    std::snprintf(line, sizeof line, "%s%s.\n", lossLead, cause);
+    WriteFromAProcessOfItsOwn(debugDescriptor.load(), line);
+}
 
 void SayRecoveryLost(const char* cause) {
     if (!WritingRecoveryInThisThread()) return;

@@ -7,6 +7,7 @@
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/main_thread_hand_over.h"
+#include "app/place_writers.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "platform/ending_state.h"
@@ -204,6 +205,8 @@ SignalEnding::SignalEnding(QObject* parent, e_AfterSignalEnding after)
     platform::MakeEndingStreams();
     // The folders it may write to, asked now whether they lie on a local disk (app/ending_home.h).
     KnowTheEndingsFolders();
+    // The writers of the recovery's places, made before any ending (app/place_writers.h).
+    MakePlaceWriters();
     handlerProcess = ::getpid();
     if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
     handlerTarget = signalHandOver.HandingEnd();
@@ -237,6 +240,7 @@ SignalEnding::SignalEnding(QObject* parent, e_AfterSignalEnding after)
 
 SignalEnding::~SignalEnding() {
     platform::ResetEnding();
+    StopPlaceWriters();
     ReleaseRecoveryReserve();
     if (!signalHandOver.IsOpen()) return;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i)

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Cpp_SafeOutputFile::NameFilesAs.
+std::atomic<long> namingProcess{0};
 
 std::function<int(int)>& SyncFunction() {
     static std::function<int(int)> sync = [](int fd) { return ::fsync(fd); };
@@ -58,6 +62,8 @@ void TakeOwnerAndMode(int fd, const struct stat& old, mode_t withheld) {
 }  // namespace
 
 Cpp_SafeOutputFile::~Cpp_SafeOutputFile() { Discard(); }
+
+void Cpp_SafeOutputFile::NameFilesAs(long pid) { namingProcess = pid; }
 
 void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
     if (sync)
@@ -186,7 +192,9 @@ bool Cpp_SafeOutputFile::OpenHere(const fs::path& requested, bool durable, const
     fs::path temp;
     int fd = -1;
     for (int number = 1; fd < 0; ++number) {
-        temp = folder / platform::TemporaryFileName(name, static_cast<long>(::getpid()), number);
+        const long named = namingProcess.load();
+        temp = folder / platform::TemporaryFileName(
+                            name, named != 0 ? named : static_cast<long>(::getpid()), number);
         // A new file gets the usual mode; the mode of a file replaced is set below, before
         // anything is written, so a private file's text is never readable by others. Made only
         // where no name is: a link or a pipe under the name is neither followed nor waited on,

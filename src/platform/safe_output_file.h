@@ -165,6 +165,11 @@ public:
     // gives no reason. The file stays open, to be discarded.
     std::string WriteFailureReason();
 
+    // The process whose number names this process's temporary files (0: this one): a process
+    // that writes a file for another (the writer of an ending's place, app/place_writers.h) names
+    // its files as that process does, so that what it leaves is told as that process's.
+    static void NameFilesAs(long pid);
+
     // The flush to disk of a file or folder descriptor (fsync by default); tests put a failing
     // one in its place. The program-wide reset puts fsync back.
     static void SetSyncFunction(std::function<int(int)> sync);

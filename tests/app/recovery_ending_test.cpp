@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
+#include "app/recovery_names.h"
 #include "app/signal_ending.h"
 #include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
@@ -479,11 +480,13 @@ void EndWhileAnotherThreadHoldsTheAllocatorsLock(int signal) {
     ::raise(signal);
 }
 
-// Ends the main thread by the signal with a disk that never finishes a flush.
+// Ends the main thread by the signal with the document's disk never finishing a flush of the
+// recovery beside it.
 void EndWhileTheDiskHangs(int signal) {
-    Cpp_SafeOutputFile::SetSyncFunction([](int) {
-        for (;;) ::pause();
-        return 0;
+    Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+        if (FileNameOf(fd).find("hangs.recovery.preinput-kliven.") != std::string::npos)
+            for (;;) ::pause();
+        return ::fsync(fd);
     });
     ::raise(signal);
 }
@@ -544,14 +547,18 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == cases[i].signal)
             << run.child.status;
         if (cases[i].hangs) {
-            // Ends after 4 s without progress all the same, by its own signal, long before
-            // the 30 s that a writing may take in all.
+            // The place beside the document is given up as at SIGTERM (its bytes all came in the
+            // first 4 s, which earned it a fifth), and the change goes to the data folder; the
+            // program ends by its own signal, long before the 30 s that a writing may take in all.
             EXPECT_GT(run.child.seconds, 3.9);
             EXPECT_LT(run.child.seconds, 15.0);
-            EXPECT_EQ(run.child.said, EndedText(cases[i].signal) +
-                                          "dravonet: the writing of the recovery file made no "
-                                          "progress for 4 seconds; the program ends without it.\n");
             EXPECT_FALSE(fs::exists(run.file));
+            run.file = app::recovery::ShortenedRecoveryFileFor(run.document, Data());
+            EXPECT_EQ(run.child.said,
+                      EndedText(cases[i].signal) + "dravonet: the folder " + work.Path().string() +
+                          " did not take the recovery file within 5 seconds (a share that does "
+                          "not answer, or a slow one); the next place takes it.\n" +
+                          WrittenText(run.file));
             continue;
         }
         EXPECT_LT(run.child.seconds, kEndsAtOnce);
@@ -559,8 +566,8 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         EXPECT_TRUE(testsupport::ReadFile(run.file) == testsupport::ReadFile(run.saved))
             << run.file;
     }
-    // The writing that hung in the flush of its file left the whole problem under its temporary
-    // name: the next start puts it in place and offers it with the others.
+    // The writing that hung in the flush of its file is offered where it was kept; what it left
+    // under its temporary name goes.
     std::vector<std::pair<fs::path, fs::path>> written;
     for (const s_Run& run : runs) written.emplace_back(run.document, run.file);
     ExpectTheNextStartOffers(frame, fakes, written);

@@ -1,0 +1,112 @@
+#pragma once
+// The writers of the ending's places (app/recovery_places.h): threads made as the ending handlers
+// are set up, before any ending, asleep on a pipe each until the ending hands one a place to
+// write. The thread writes it from a process of its own, forked for the place (by _Fork: no fork
+// handler runs, and no lock that the code that failed may hold is taken), which tells the ending
+// how far it got through memory they share. So a share that does not answer holds that process
+// alone: not the ending, which gives the place up in time, and not the program's end, nor its
+// window, whose connection the process closes first. The thread waits for its process and takes
+// its end, so that a program that goes on (a test's) keeps no process that ended; the ending
+// itself never waits for it, and a process still writing when the program ends is left to
+// finish on its own.
+//
+//     MakePlaceWriters();                                        // at the set-up of the handlers
+//     s_PlaceReport* report = HandToAPlaceWriter(job);           // null: none is free
+//     ... report->state ...                                      // the ending waits, bounded
+//     NoteKeptElsewhere();                                       // the recovery is listed
+//     elsewhere
+//
+// A fault in a writer's process (a bad memory access, abort(), an exception that nothing caught,
+// exit() of a library) is that process's end alone: its handlers (app/fatal_ending.cpp) note the
+// cause in its report, and the ending that waits for the place says so and ends the program as a
+// fault in its own writing would have.
+
+#include "platform/file_identity.h"
+
+#include <atomic>
+#include <cstddef>
+
+namespace app {
+
+// What a place's writer tells the ending, in memory shared with the writer's process: fields of
+// fixed size, no pointers.
+struct s_PlaceReport {
+    // The bytes that reached the place's file so far.
+    std::atomic<std::size_t> bytes{0};
+    // 0 while it writes, 1 once the file is in place, 2 when the place refused it, 3 when a fault
+    // ended the writing (lost*).
+    std::atomic<int> state{0};
+    // Who keeps the recovery once the ending gave the place up: 0 not decided, 1 the writer (its
+    // file took its name), 2 the ending, which listed it elsewhere.
+    std::atomic<int> keeper{0};
+    bool folderRefused = false;
+    FileIdentity placed;
+    char written[4096] = {};
+    char failure[1024] = {};
+    // What ended the writing ("SIGSEGV (a bad memory access)"), and how the program ends for it:
+    // by the signal, or, when it is 0, with the status.
+    char lostCause[128] = {};
+    int lostSignal = 0;
+    int lostStatus = 0;
+};
+
+// What a writer runs for the ending: run(context, report), in the writer's process (or in its
+// thread, or in the calling thread, where no process or thread could be had). context is the
+// caller's, and stays valid while the writer may use it; keep is a descriptor that the writer's
+// process keeps open (the debug file's; -1: none), endingMemory whether the writer allocates from
+// the ending's memory (app/ending_memory.h).
+struct s_PlaceJob {
+    void (*run)(void* context, s_PlaceReport& report) = nullptr;
+    void* context = nullptr;
+    int keep = -1;
+    bool endingMemory = false;
+};
+
+// Makes the writers' threads of this process unless they are there: at the set-up of the ending
+// handlers, again in a forked child that sets them up (its parent's threads are not there). A
+// process without them (one that set none up) writes each place from a thread made for it.
+void MakePlaceWriters();
+
+// Stops the writers of this process with the ending handlers (a test's, which goes on): each
+// thread ends once it has nothing more to do.
+void StopPlaceWriters();
+
+// Whether this process has its writers (MakePlaceWriters).
+bool HasPlaceWriters();
+
+// Hands the job to a free writer, whose report is cleared first: the report, which the ending
+// reads while the writer writes, or null when no writer is free.
+s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job);
+
+// Waits, the milliseconds at the most, until the process of the writer of report has ended (one
+// whose fault the ending says, before it ends the program: what it left is then told as the
+// program's).
+void WaitForTheWritersEnd(const s_PlaceReport* report, int milliseconds);
+
+// The ending leaves the place of report to its writer (it did not answer in time).
+void LeavePlaceToItsWriter(s_PlaceReport* report);
+
+// The ending kept the recovery in another place and listed it: each writer left to itself that
+// has not put its file in place yet never puts it there (its process is ended, and a write that
+// finishes first removes its file), so that one ending leaves one recovery. Forgets the places
+// left.
+void NoteKeptElsewhere();
+
+// Whether the calling process is a place's writer. Only a system call.
+bool InAPlaceWriterProcess();
+
+// In a place's writer process: notes that cause ended its writing, and how the program ends for
+// it (signal, or status when signal is 0). Nothing elsewhere. Usable in a signal handler.
+void NoteTheWritersLoss(const char* cause, int signal, int status);
+
+// exit() or quick_exit() (call) in a place's writer process: notes "exit(2) in a library" as
+// what ended its writing (the program then ends with status, 1 for 0) and ends the process at
+// once with status, running none of the program's exit handlers.
+[[noreturn]] void EndThePlaceWriterOnExit(const char* call, int status);
+
+// Writes text to fd from a process of its own that the caller does not wait for, so that a file
+// on a share that does not answer cannot hold the caller (the watchdog, which ends the program
+// next). Only system calls: usable in a signal handler.
+void WriteFromAProcessOfItsOwn(int fd, const char* text);
+
+}  // namespace app
