@@ -18,6 +18,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -129,16 +130,22 @@ bool LogSays(const fs::path& log, const std::string& words, double seconds) {
     }
 }
 
+// How long the user's dialog stays open in a start whose recovery is read slowly: past the 10 s its
+// read takes.
+constexpr int kDialogOpenMs = 16000;
+
 // A start in a child of the started program, with nothing on its command line, whose one listed
 // recovery's place sends its bytes slowly. The child ends with 11 where the start held it past
 // kStartGivesUpWithin, 12 where its event loop did not run meanwhile, 13 where the question came
 // before the start ended (the read was not slow), 14 where it came at all and must not (asked
 // false), 15 where the question was not the one expected, 16 where the share could not be made
-// fast again (below); else, asked, with 0 once the recovery
-// opened after the question, which came while the window took input (its event loop ran free,
-// without the start's wait, for a second and more). Not asked, it goes on until it is killed. The
-// share of the rclone whose remote control is on port is fast again once the question came: an
-// open of a document there reads it and writes its echo listing beside it at the share's speed.
+// fast again (below), 17 where it came while a dialog was open; else, asked, with 0 once the
+// recovery opened after the question, which came while the window took input (its event loop ran
+// free, without the start's wait, for a second and more) and once a dialog that the user opened
+// half a second after the start, and that stayed open while the recovery was read, was closed. Not
+// asked, it goes on until it is killed. The share of the rclone whose remote control is on port is
+// fast again once the question came: an open of a document there reads it and writes its echo
+// listing beside it at the share's speed.
 pid_t StartReadingSlowlyInAChild(app::MainFrame& frame, testsupport::FakeServices& fakes,
                                  const fs::path& log, const fs::path& document,
                                  const std::string& question, bool asked, int port) {
@@ -152,10 +159,12 @@ pid_t StartReadingSlowlyInAChild(app::MainFrame& frame, testsupport::FakeService
         QObject::connect(tick, &QTimer::timeout, [ticks] { ++*ticks; });
         tick->start(20);
         auto* ended = new bool(false);
-        fakes.messageBoxes.onShow = [ticks, ended, question, asked,
+        auto* dialogOpen = new bool(false);
+        fakes.messageBoxes.onShow = [ticks, ended, dialogOpen, question, asked,
                                      port](const platform::MessageBoxRequest& request) {
             if (!asked) ::_exit(14);
             if (!*ended) ::_exit(13);
+            if (*dialogOpen) ::_exit(17);
             if (request.text != question) ::_exit(15);
             if (*ticks < 50) ::_exit(12);
             if (!RcloneRate(port, "off")) ::_exit(16);
@@ -168,6 +177,15 @@ pid_t StartReadingSlowlyInAChild(app::MainFrame& frame, testsupport::FakeService
         if (*ticks < 25) ::_exit(12);
         *ended = true;
         *ticks = 0;
+        // A dialog of the user's, open while the recovery is read and after.
+        QTimer::singleShot(500, [&frame, dialogOpen] {
+            QDialog dialog(&frame);
+            dialog.setModal(true);
+            QTimer::singleShot(kDialogOpenMs, &dialog, &QDialog::accept);
+            *dialogOpen = true;
+            dialog.exec();
+            *dialogOpen = false;
+        });
         auto* opened = new QTimer;
         QObject::connect(opened, &QTimer::timeout, [&frame, &fakes, document] {
             if (!fakes.messageBoxes.requests.empty() && frame.Doc().PathName() == document)
@@ -384,7 +402,8 @@ TEST_F(RecoveryTest, AStartNeverWaitsOnAShareThatAMarkOrTwoRecoveriesOfADocument
 // within seconds, saying once that the recovery is still being read and will be offered, its
 // window takes input meanwhile, and the question comes once it is read; Yes opens it. (b) The
 // share's server stopped mid-read: once no byte has come for 2 s the look is given up, said so,
-// and the recovery stays listed; (c) a later start, the share fast again, offers it.
+// and the recovery stays listed; (c) where another recovery is opened while it is read, it is not
+// offered, stays listed, and is said so; (d) a later start, the share fast again, offers it.
 TEST_F(RecoveryTest, ARecoveryOnASlowShareIsOfferedOnceReadWithoutHoldingTheWindow) {
     if (!RcloneMount::Possible()) GTEST_SKIP() << "no FUSE here (/dev/fuse and rclone are needed)";
     const int port = FreeLocalPort();
@@ -461,10 +480,36 @@ TEST_F(RecoveryTest, ARecoveryOnASlowShareIsOfferedOnceReadWithoutHoldingTheWind
         EXPECT_EQ(TimesIn(debug, stopped), 1);
         EXPECT_EQ(ListedRecoveryFiles(Data()), listed);
     }
+    const fs::path local = work.Path() / "z-local.preinput-kliven";
+    fs::path localFile;
     {
-        SCOPED_TRACE("(c) the share fast again, a later start offers it");
+        SCOPED_TRACE("(c) another recovery opened while it is read");
+        EndedIntoItsRecoveryBesideIt(frame, local, localFile);
+        ASSERT_TRUE(RcloneRate(port, "15k"));
+        const fs::path log = work.Path() / "another.stderr";
+        const pid_t pid = StartEndInAChild(frame, log, [&frame, &fakes = started.fakes] {
+            app::SetCommandLineFile({});
+            fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
+            app::OpenStartFiles(frame);
+        });
+        ASSERT_GT(pid, 0);
+        const std::string meanwhile = "The recovery of " + document.string() + " in " +
+                                      file.string() +
+                                      " has been read, but another recovery was opened "
+                                      "meanwhile; it stays listed, and a later start offers it.";
+        const bool said = LogSays(log, meanwhile, 30.0);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(said);
+        EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+                  "dravonet: " + reading + "\ndravonet: " + meanwhile + "\n");
+        EXPECT_EQ(ListedRecoveryFiles(Data()), (std::vector<fs::path>{file, localFile}));
+    }
+    {
+        SCOPED_TRACE("(d) the share fast again, a later start offers it");
         ASSERT_TRUE(RcloneRate(port, "off"));
-        ExpectTheNextStartOffers(frame, started.fakes, {{document, file}});
+        ExpectTheNextStartOffers(frame, started.fakes, {{document, file}, {local, localFile}});
     }
 }
 
