@@ -246,7 +246,7 @@ private:
 
 }  // namespace
 
-bool LookInTime(std::function<void()> look, std::function<void()> letGo, LookEnded* ended) {
+bool LookInTime(std::function<void()> look, const std::function<void()>& letGo, LookEnded* ended) {
     const auto shared = std::make_shared<s_SharedLook>();
     if (ended != nullptr) *ended = shared->ended;
     if (!StartLook(shared, std::move(look), letGo)) {

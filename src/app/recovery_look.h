@@ -41,7 +41,7 @@ using LookEnded = std::shared_ptr<const std::atomic<bool>>;
 // once it answers after the wait gave it up, or by the waiting thread when the program began
 // ending meanwhile. ended, when given, receives the flag that the look's thread sets once it has
 // ended, or nothing when no thread could be started.
-bool LookInTime(std::function<void()> look, std::function<void()> letGo = {},
+bool LookInTime(std::function<void()> look, const std::function<void()>& letGo = {},
                 LookEnded* ended = nullptr);
 
 // What a look that reads a file (core/file_proof.h: IdentityReadWhole counts its bytes in the
