@@ -16,7 +16,10 @@
 #include "core/message_boxes.h"
 #include "platform/ending_state.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +73,15 @@ struct s_Look {
 // What a start's look at a listed recovery's place does there.
 enum class e_LookFor { Reach, Claim, Removal };
 
+// What a look whose bytes still came when the start stopped waiting for it (a slow share) runs
+// later in the main thread: answered once it has read them, with what it found (the claim's
+// descriptor is then the caller's), or silent when they stopped coming.
+struct s_LateAnswer {
+    QObject* context = nullptr;
+    std::function<void(const std::shared_ptr<s_Look>&)> answered;
+    std::function<void()> silent;
+};
+
 // The looks of one start at the places of listed recoveries. A place that did not answer in time
 // is out of reach for the start; another recovery under the same mount is out of reach at once
 // while that look has not ended (the mount still does not answer).
@@ -77,35 +89,48 @@ class PlaceLooks {
 public:
     // Looks at the recovery's place (Claim: claims it there, RecoveryClaims::Take; Removal: removes
     // the file of a recovery replaced, RemoveReplacedFiles, without ReachOf); nothing when it did
-    // not answer in time, or its mount did not a moment ago, or when the program is ending.
-    std::optional<s_Look> At(const s_Recovery& recovery, e_LookFor what) {
+    // not answer in time, or its mount did not a moment ago, or when the program is ending. Where
+    // late is given and the look's bytes still came at the deadline, nothing either, and goesOn is
+    // set: the look goes on, and late runs once it answers or its bytes stop.
+    std::optional<s_Look> At(const s_Recovery& recovery, e_LookFor what,
+                             const s_LateAnswer* late = nullptr, bool* goesOn = nullptr) {
         if (const auto it = silentMounts_.find(recovery.mount);
             !recovery.mount.empty() && it != silentMounts_.end() && !it->second->load())
             return std::nullopt;
         // The thread's own copy of the recovery, and what it finds.
         const auto found = std::make_shared<s_Look>();
         LookEnded ended;
-        const bool answered = LookInTime(
-            [found, recovery, what] {
-                s_Look& look = *found;
-                if (what == e_LookFor::Removal) {
-                    look.removal = RemoveReplacedFiles(recovery);
-                    return;
-                }
-                look.reach = ReachOf(recovery);
-                if (look.reach.reach == e_Reach::There && what == e_LookFor::Claim) {
-                    // A save of the document that the end cut short left its temporary file
-                    // beside it.
-                    if (!recovery.document.empty())
-                        platform::RemoveStaleTemporaryFiles(recovery.document);
-                    look.taken = RecoveryClaims::Take(recovery);
-                }
-            },
-            [found] {
-                if (found->taken.fd >= 0) ::close(found->taken.fd);
-            },
-            &ended);
-        if (answered) return std::move(*found);
+        auto look = [found, recovery, what] {
+            s_Look& look = *found;
+            if (what == e_LookFor::Removal) {
+                look.removal = RemoveReplacedFiles(recovery);
+                return;
+            }
+            look.reach = ReachOf(recovery);
+            if (look.reach.reach == e_Reach::There && what == e_LookFor::Claim) {
+                // A save of the document that the end cut short left its temporary file
+                // beside it.
+                if (!recovery.document.empty())
+                    platform::RemoveStaleTemporaryFiles(recovery.document);
+                look.taken = RecoveryClaims::Take(recovery);
+            }
+        };
+        auto letGo = [found] {
+            if (found->taken.fd >= 0) ::close(std::exchange(found->taken.fd, -1));
+        };
+        e_LookAnswer answer = e_LookAnswer::Silent;
+        if (late != nullptr) {
+            s_Later later{late->context, [found, answered = late->answered] { answered(found); },
+                          late->silent};
+            answer = LookInTimeOrLater(std::move(look), std::move(letGo), &ended, later);
+        } else if (LookInTime(std::move(look), std::move(letGo), &ended)) {
+            answer = e_LookAnswer::InTime;
+        }
+        if (answer == e_LookAnswer::InTime) return std::move(*found);
+        if (answer == e_LookAnswer::Later) {
+            *goesOn = true;
+            return std::nullopt;
+        }
         if (!ended) {
             s_Look look;
             look.reach = {e_Reach::NotReached, "no thread could be started to look at its place"};
@@ -256,11 +281,101 @@ void TakeAsRecovered(MainFrame& frame, RecoveryState& state, const s_Recovery& r
     frame.Redraw();
 }
 
+// Whether an offer is under way in the main thread (the start's, or a late look's question): a
+// late look that answers meanwhile waits until it is done.
+bool g_offering = false;
+class OfferUnderWay {
+public:
+    OfferUnderWay() : before_(std::exchange(g_offering, true)) {}
+    ~OfferUnderWay() { g_offering = before_; }
+    OfferUnderWay(const OfferUnderWay&) = delete;
+    OfferUnderWay& operator=(const OfferUnderWay&) = delete;
+
+private:
+    bool before_;
+};
+
+// Says on stderr, where a user looks, and in the debug file what became of the recovery of the
+// document named name: "The recovery of NAME in FILE " and words.
+void SayOfRecovery(const s_Recovery& recovery, const std::string& name, const std::string& words) {
+    const std::string text =
+        "The recovery of " + name + " in " + recovery.file.string() + " " + words;
+    std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+    Debug(text);
+}
+
+// What an offer came to: the recovery opened, the next one to be offered, or no more offers now.
+enum class e_Offered { Opened, Next, Stop };
+
+// Offers the listed recovery of the document named name as the look at its place found it (look;
+// nullptr: its place did not answer, silent says how).
+e_Offered OfferLooked(MainFrame& frame, RecoveryState& state, s_Recovery& recovery,
+                      const std::string& name, const s_Look* look, const char* silent) {
+    const s_Reach reach = look != nullptr ? look->reach : s_Reach{e_Reach::NotReached, silent};
+    if (!ThereToOffer(recovery, name, reach) || look == nullptr) return e_Offered::Next;
+    if (!state.claims.Adopt(recovery, look->taken)) return e_Offered::Next;  // another offers it
+    const bool open = AskYesNo(&frame, "dravonet4", OfferText(recovery, name));
+    // Ended while asking: the answer is not acted on, and the next start asks again.
+    if (platform::EndingBySignal()) return e_Offered::Stop;
+    if (!open) {
+        Decline(recovery, name);
+        return e_Offered::Next;
+    }
+    // Kept listed until the recovered problem is saved.
+    if (!frame.SaveModified() || !ReadAccepted(frame.Doc(), state, recovery))
+        return e_Offered::Stop;
+    TakeAsRecovered(frame, state, recovery);
+    return e_Offered::Opened;
+}
+
+// A recovery whose look went on after the start stopped waiting for it (a slow share), once the
+// look has read it: what the look found, the claim's descriptor closed with it unless an offer
+// took it.
+struct s_LateOffer {
+    s_LateOffer(s_Recovery recovery, std::string name, std::shared_ptr<s_Look> found)
+        : recovery(std::move(recovery)), name(std::move(name)), found(std::move(found)) {}
+    ~s_LateOffer() {
+        if (found->taken.fd >= 0) ::close(found->taken.fd);
+    }
+    s_LateOffer(const s_LateOffer&) = delete;
+    s_LateOffer& operator=(const s_LateOffer&) = delete;
+    s_Recovery recovery;
+    std::string name;
+    std::shared_ptr<s_Look> found;
+};
+
+// How often a late recovery looks whether the offer or dialog it waits for is done.
+constexpr int kLateOfferRetryMs = 200;
+
+// Offers the recovery that a late look has read as the start offers any other, once no offer is
+// under way and no dialog is open (the user answers one question at a time): not while the program
+// is ending, and not where another recovery was opened meanwhile (it stays listed, and says so).
+void OfferLate(MainFrame& frame, RecoveryState& state, const std::shared_ptr<s_LateOffer>& late) {
+    if (platform::EndingBySignal()) return;
+    if (g_offering || QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(kLateOfferRetryMs, &frame,
+                           [&frame, &state, late] { OfferLate(frame, state, late); });
+        return;
+    }
+    if (!state.accepted.file.empty()) {
+        SayOfRecovery(late->recovery, late->name,
+                      "has been read, but another recovery was opened meanwhile; it stays listed, "
+                      "and a later start offers it.");
+        return;
+    }
+    const OfferUnderWay offering;
+    const s_Look look = *late->found;
+    late->found->taken.fd = -1;  // the offer's now: adopted by the claims, or closed
+    OfferLooked(frame, state, late->recovery, late->name, &look, kPlaceSilent);
+}
+
 // OfferRecoveryFile, with the frame's state.
 // Each listed recovery's place is looked at from a thread of its own, and waited for while the
 // event loop runs, up to kPlaceAnswers: a place that does not answer in that time (a share that
-// stopped answering) is out of reach for this start, and stays listed.
+// stopped answering) is out of reach for this start, and stays listed; one whose bytes still come
+// then (a slow share) goes on, and its recovery is offered once it has been read (OfferLate).
 bool Offer(MainFrame& frame, RecoveryState& state) {
+    const OfferUnderWay offering;
     RemoveLeftoversOfCutWrites(state.unreadableSaid);
     if (platform::EndingBySignal()) return false;
     PlaceLooks looks;
@@ -274,22 +389,28 @@ bool Offer(MainFrame& frame, RecoveryState& state) {
         if (state.claims.Holds(recovery.file)) continue;  // offered in this run already
         const std::string name =
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
-        const std::optional<s_Look> look = looks.At(recovery, e_LookFor::Claim);
+        const s_LateAnswer late{
+            &frame,
+            [&frame, &state, recovery, name](const std::shared_ptr<s_Look>& found) {
+                OfferLate(frame, state, std::make_shared<s_LateOffer>(recovery, name, found));
+            },
+            [recovery, name] {
+                ThereToOffer(recovery, name, {e_Reach::NotReached, kBytesStopped});
+            }};
+        bool goesOn = false;
+        const std::optional<s_Look> look = looks.At(recovery, e_LookFor::Claim, &late, &goesOn);
         if (platform::EndingBySignal()) return false;
-        const s_Reach reach = look ? look->reach : s_Reach{e_Reach::NotReached, kPlaceSilent};
-        if (!ThereToOffer(recovery, name, reach) || !look) continue;
-        if (!state.claims.Adopt(recovery, look->taken)) continue;  // another instance offers it
-        const bool open = AskYesNo(&frame, "dravonet4", OfferText(recovery, name));
-        // Ended while asking: the answer is not acted on, and the next start asks again.
-        if (platform::EndingBySignal()) return false;
-        if (!open) {
-            Decline(recovery, name);
+        if (goesOn) {
+            SayOfRecovery(recovery, name,
+                          "is still being read from a slow place; it is offered once it has been "
+                          "read.");
             continue;
         }
-        // Kept listed until the recovered problem is saved.
-        if (!frame.SaveModified() || !ReadAccepted(frame.Doc(), state, recovery)) return false;
-        TakeAsRecovered(frame, state, recovery);
-        return true;
+        switch (OfferLooked(frame, state, recovery, name, look ? &*look : nullptr, kPlaceSilent)) {
+        case e_Offered::Opened: return true;
+        case e_Offered::Stop: return false;
+        case e_Offered::Next: break;
+        }
     }
     return false;
 }

@@ -71,7 +71,11 @@ void SayRecoveryLost(const char* cause);
 // (the window paints, an ending signal ends the program; the user's input waits): a place that
 // does not answer within 2 seconds (a share that stopped answering) is out of reach for this
 // start, kept listed and said so, and another recovery under the same mount is then out of reach
-// at once. True when one was opened.
+// at once. One whose bytes still come at that deadline (a slow share) is read on in its thread
+// while the window takes input, said so, and offered as the others once it has been read, after
+// the offers under way and any dialog open then; not where the program is ending or another
+// recovery was opened meanwhile (it stays listed, said so), and out of reach as a silent one once
+// its bytes stop for 2 seconds. True when one was opened.
 bool OfferRecoveryFile(MainFrame& frame);
 
 }  // namespace app

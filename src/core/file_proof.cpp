@@ -6,8 +6,24 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <utility>
+
+namespace {
+
+// The counter of the calling thread's reads (CountBytesReadInThisThread).
+thread_local std::atomic<std::uint64_t>* t_bytesRead = nullptr;
+
+// The piece a counted read takes: 8 KiB come within about half a second at 15 kB/s.
+constexpr std::size_t kCountedChunk = std::size_t{1} << 13;
+
+}  // namespace
+
+std::atomic<std::uint64_t>* CountBytesReadInThisThread(std::atomic<std::uint64_t>* counter) {
+    return std::exchange(t_bytesRead, counter);
+}
 
 std::string CameOf(std::uint64_t came, std::uint64_t size) {
     return std::to_string(came) + (came == 1 ? " byte came of " : " bytes came of ") +
@@ -20,21 +36,31 @@ FileIdentity IdentityReadWhole(int fd, std::string* why) {
         if (why != nullptr) *why = std::strerror(errno);
         return identity;
     }
-    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    std::atomic<std::uint64_t>* const counted = t_bytesRead;
+    const std::size_t kChunk = counted != nullptr ? kCountedChunk : std::size_t{1} << 16;
+    // Each piece asked of the file system alone: a read-ahead would ask for many more at once.
+    if (counted != nullptr) ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     Cpp_Digest digest;
     off_t at = 0;
+    int refused = 0;
     for (int interrupted = 0;;) {
         const ssize_t n = ::pread(fd, chunk.get(), kChunk, at);
         if (n == 0) break;
         if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
         if (n < 0) {
-            if (why != nullptr) *why = std::strerror(errno);
-            return identity;
+            refused = errno;
+            break;
         }
         interrupted = 0;
         digest.Add(chunk.get(), static_cast<std::size_t>(n));
         at += n;
+        if (counted != nullptr) counted->fetch_add(static_cast<std::uint64_t>(n));
+    }
+    if (counted != nullptr) ::posix_fadvise(fd, 0, 0, POSIX_FADV_NORMAL);
+    if (refused != 0) {
+        if (why != nullptr) *why = std::strerror(refused);
+        return identity;
     }
     const auto came = static_cast<std::uint64_t>(at);
     if (came != identity.size) {

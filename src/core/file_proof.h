@@ -11,6 +11,7 @@
 
 #include "platform/file_identity.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -73,3 +74,10 @@ std::string CameOf(std::uint64_t came, std::uint64_t size);
 // Not known where fstat fails. Usable at an ending: no stdio, and the one buffer comes from the
 // allocator the ending keeps.
 FileIdentity IdentityReadWhole(int fd, std::string* why = nullptr);
+
+// From now on, IdentityReadWhole in the calling thread adds the bytes each of its reads brings to
+// counter (nullptr: counts nothing, the default), and reads in small pieces without the system's
+// read-ahead, so that the bytes of a slow share come in steps that another thread can watch (a
+// read-ahead of a share held to 15 kB/s brings nothing for seconds, then 128 KiB at once). The
+// counter counted before.
+std::atomic<std::uint64_t>* CountBytesReadInThisThread(std::atomic<std::uint64_t>* counter);
