@@ -38,9 +38,12 @@ int DisplayConnectionDescriptor() {
 
 }  // namespace
 
-KeptDisplayConnection::KeptDisplayConnection() {
+KeptDisplayConnection::KeptDisplayConnection()
+    : KeptDisplayConnection(DisplayConnectionDescriptor()) {}
+
+KeptDisplayConnection::KeptDisplayConnection(int descriptor) {
     keptIn = ::getpid();
-    keptDescriptor = DisplayConnectionDescriptor();
+    keptDescriptor = descriptor;
 }
 
 KeptDisplayConnection::~KeptDisplayConnection() {

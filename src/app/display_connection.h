@@ -19,7 +19,10 @@ namespace app {
 // for another file).
 class KeptDisplayConnection {
 public:
+    // The QApplication's connection to the X server (none on another platform).
     KeptDisplayConnection();
+    // The connection whose descriptor is given (-1: none).
+    explicit KeptDisplayConnection(int descriptor);
     ~KeptDisplayConnection();
     KeptDisplayConnection(const KeptDisplayConnection&) = delete;
     KeptDisplayConnection& operator=(const KeptDisplayConnection&) = delete;

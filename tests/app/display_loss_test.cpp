@@ -1,11 +1,13 @@
 // The program on a real display (an X server of the test's own, Xvfb) whose server ends: the
 // unsaved problem goes to the recovery file, and the program ends with a status that says it
 // failed, never by a crash; a window closed as usual ends it with 0 and no recovery file. And the
-// program whose end a share holds: its windows go at once all the same.
+// program whose end a share holds: its windows go at once all the same, the connection to the
+// display shut down at its end.
 
 #include "recovery_test_fixture.h"
 
 #include "app/application.h"
+#include "app/display_connection.h"
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
@@ -35,6 +37,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -545,6 +548,60 @@ TEST(DisplayLoss, TheWindowGoesAtOnceWhereAShareHoldsTheProgramsEnd) {
                 << testsupport::ReadFile(log);
     }
     Cpp_FileIO::ResetForTests();
+}
+
+// Whether a byte goes from the program's end of the pair to the server's, and one back.
+bool StillConnected(int program, int server) {
+    char byte = 'x';
+    pollfd in{server, POLLIN, 0};
+    if (::send(program, &byte, 1, MSG_NOSIGNAL) != 1 || ::poll(&in, 1, 5000) != 1 ||
+        ::recv(server, &byte, 1, 0) != 1 || ::send(server, &byte, 1, MSG_NOSIGNAL) != 1)
+        return false;
+    in.fd = program;
+    return ::poll(&in, 1, 5000) == 1 && ::recv(program, &byte, 1, 0) == 1;
+}
+
+// Whether the server's end reads the end of the connection.
+bool SeesTheEnd(int server) {
+    char byte = 0;
+    pollfd in{server, POLLIN, 0};
+    return ::poll(&in, 1, 5000) == 1 && ::recv(server, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// The shutdown of the connection to the display where the program ends, on a pair of sockets
+// that stands in for the connection to the X server: it ends the connection however many
+// descriptors hold the socket (a process whose end a share holds keeps its whole table), but only
+// in the process that kept it, and only while it is kept.
+TEST(DisplayLoss,
+     TheConnectionShutDownAtTheEndEndsItOnlyInTheProcessThatKeptItWhileItIsKept) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    // A second hold on the program's end, as the table of a process whose end is held.
+    const int held = ::dup(ends[0]);
+    ASSERT_GE(held, 0);
+    {
+        app::KeptDisplayConnection kept(ends[0]);
+        // A child that a library forked shares the socket: its end leaves the program's
+        // connection alone.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            app::ShutDownDisplayConnection();
+            ::_exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        EXPECT_TRUE(StillConnected(ends[0], ends[1]));
+
+        app::ShutDownDisplayConnection();
+        EXPECT_TRUE(SeesTheEnd(ends[1]));
+    }
+    // Let go of, its number taken by another connection since: that one stays.
+    int other[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, other), 0);
+    ASSERT_EQ(::dup2(other[0], ends[0]), ends[0]);
+    app::ShutDownDisplayConnection();
+    EXPECT_TRUE(StillConnected(ends[0], other[1]));
+    for (const int fd : {ends[0], ends[1], held, other[0], other[1]}) ::close(fd);
 }
 
 }  // namespace display_loss
