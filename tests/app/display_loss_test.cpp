@@ -572,8 +572,7 @@ bool SeesTheEnd(int server) {
 // that stands in for the connection to the X server: it ends the connection however many
 // descriptors hold the socket (a process whose end a share holds keeps its whole table), but only
 // in the process that kept it, and only while it is kept.
-TEST(DisplayLoss,
-     TheConnectionShutDownAtTheEndEndsItOnlyInTheProcessThatKeptItWhileItIsKept) {
+TEST(DisplayLoss, TheConnectionShutDownAtTheEndEndsItOnlyInTheProcessThatKeptItWhileItIsKept) {
     int ends[2] = {-1, -1};
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     // A second hold on the program's end, as the table of a process whose end is held.
