@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/command_line.h"
+#include "app/display_connection.h"
 #include "app/document.h"
 #include "app/drawing_view.h"
 #include "app/fatal_ending.h"
@@ -224,6 +225,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                      "%s.\n",
                      why);
         std::fflush(stderr);
+        ShutDownDisplayConnection();
         ::_exit(1);
     }
     // Qt cannot go on (no platform plugin could be loaded, the memory for it refused): the
@@ -327,6 +329,8 @@ int RunApplication(int argc, char* argv[]) {
     // Until the event loop runs, a thread the system refuses ends the start with words.
     std::optional<StartUpThreadWatch> threadWatch(std::in_place);
     GuardedApplication application(argc, argv);
+    // Shut down where the program ends without closing it, so that its windows go at once.
+    KeptDisplayConnection display;
     StartPaintingThreads();
     QApplication::setApplicationName("dravonet");
     QApplication::setOrganizationName("dravonet");

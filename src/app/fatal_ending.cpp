@@ -1,5 +1,6 @@
 #include "app/fatal_ending.h"
 
+#include "app/display_connection.h"
 #include "app/document.h"
 #include "app/ending_helpers.h"
 #include "app/ending_home.h"
@@ -129,6 +130,7 @@ void SetDefaultAction(int signal) {
 // ignored action would let it go on without input, with nothing left to do. In a forked child
 // the earlier action comes back whatever it was.
 void EndAs(int signal) {
+    ShutDownDisplayConnection();
     bool restored = false;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         if (kFatalSignals[i] == signal && installed && (!ignoredAtStart[i] || !InOwnProcess())) {
@@ -147,6 +149,7 @@ void EndAs(int signal) {
 
 // Ends the program as the first end decided: with the status of its exit(), else by its signal.
 [[noreturn]] void EndNow() {
+    ShutDownDisplayConnection();
     if (const int status = platform::EndingStatus(); status >= 0) ::_exit(status);
     const int signal = platform::EndingSignal();
     EndAs(signal);
@@ -641,6 +644,7 @@ void EndOnExit(const char* call, int status) {
         char cause[64];
         std::snprintf(cause, sizeof cause, "%s in a library", call);
         SayRecoveryLost(cause);
+        ShutDownDisplayConnection();
         ::_exit(endStatus);
     }
     switch (platform::ClaimEnding(SIGABRT, endStatus)) {
@@ -743,7 +747,10 @@ void WriteRecoveryOnSignal(int signal, const char* reason, bool endTheProcess) {
     }
     // What is kept is written and flushed to the disk: nothing more is closed, flushed or
     // destroyed (a library thread may hold the list of streams or the allocator's lock for good).
-    if (claim != e_Claim::Other) ::_exit(0);
+    if (claim != e_Claim::Other) {
+        ShutDownDisplayConnection();
+        ::_exit(0);
+    }
     EndNow();
 }
 

@@ -1,5 +1,6 @@
 #include "app/signal_ending.h"
 
+#include "app/display_connection.h"
 #include "app/document.h"
 #include "app/ending_home.h"
 #include "app/ending_input_guard.h"
@@ -131,6 +132,7 @@ long long NowMilliseconds() {
     std::strncat(text, " did not end the program in time; it ends now.\n",
                  sizeof text - std::strlen(text) - 1);
     platform::WriteWhole(STDERR_FILENO, text);
+    ShutDownDisplayConnection();
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);

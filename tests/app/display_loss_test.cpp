@@ -1,8 +1,13 @@
 // The program on a real display (an X server of the test's own, Xvfb) whose server ends: the
 // unsaved problem goes to the recovery file, and the program ends with a status that says it
-// failed, never by a crash; a window closed as usual ends it with 0 and no recovery file.
+// failed, never by a crash; a window closed as usual ends it with 0 and no recovery file. And the
+// program whose end a share holds: its windows go at once all the same, the connection to the
+// display shut down at its end.
+
+#include "recovery_test_fixture.h"
 
 #include "app/application.h"
+#include "app/display_connection.h"
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
@@ -31,6 +36,8 @@
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -293,6 +300,9 @@ pid_t StartProgram(const std::string& display, const fs::path& folder, const fs:
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
+        // An end by a fatal signal leaves no core file, whose writing waits for every thread.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), 2);
         if (file.empty())
@@ -433,6 +443,164 @@ TEST(DisplayLoss, TheUnsavedProblemGoesToTheRecoveryFileWholeAndTheNextStartOffe
                   "The unsaved changes to " + document.string() + " stay in " + recovery.string() +
                       ".  They will not be offered again."}));
     Cpp_FileIO::ResetForTests();
+}
+
+// The program's own lines on stderr so far hold the words.
+bool SaidSoFar(const fs::path& log, const std::string& words) {
+    for (const std::string& line : ProgramLines(testsupport::ReadFile(log)))
+        if (line.find(words) != std::string::npos) return true;
+    return false;
+}
+
+// A start looks at the place of a listed recovery on a share from a thread of its own, and gives
+// the place up after 2 s; that thread stays in the share's request for as long as the share does
+// not answer. Here the share's server (bindfs) took the request and stopped: the request is the
+// server's own, and the kernel holds the thread, and with it the end of the whole process, until
+// the server answers. (The share's folder is itself on a second share whose server is stopped
+// first, so that the first server surely takes the request and keeps it.) Whatever ends the
+// program then, SIGTERM, a fault's SIGSEGV, or the window closed as usual, its window goes from
+// the display within seconds, while the process is still held; once the servers go on, the
+// program ends as it would have. Before, the frozen window stayed on the screen for as long as
+// the share did not answer.
+TEST(DisplayLoss, TheWindowGoesAtOnceWhereAShareHoldsTheProgramsEnd) {
+    const fs::path server = OnPath("Xvfb");
+    if (server.empty())
+        GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb): the program's end on a "
+                        "display is not tried";
+    if (!recoverytest::BindfsMount::Possible())
+        GTEST_SKIP() << "no FUSE here (/dev/fuse and bindfs are needed)";
+    OwnFolderVariable config("XDG_CONFIG_HOME");
+    OwnFolderVariable data("XDG_DATA_HOME");
+    testsupport::TempDir work;
+    const fs::path below = work.Path() / "below";
+    const fs::path lower = work.Path() / "lower";
+    const fs::path mount = work.Path() / "share";
+    fs::create_directories(below);
+    recoverytest::ServedShare lowerShare(lower, {"bindfs", "-f", below.string(), lower.string()});
+    if (!lowerShare.Mount()) GTEST_SKIP() << "bindfs could not mount a folder here";
+    recoverytest::ServedShare share(mount, {"bindfs", "-f", lower.string(), mount.string()});
+    ASSERT_TRUE(share.Mount());
+    const fs::path document = work.Path() / "embankment.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
+    const fs::path shared = mount / "slope.preinput-kliven";
+    fs::copy_file(document, shared);
+
+    // A recovery of the document on the share, listed as an ended run left it. (Opening the
+    // document makes its folder the working folder.)
+    const fs::path workingFolder = fs::current_path();
+    {
+        app::Application program(std::vector<std::string>{"dravonet"});
+        testsupport::FakeServices fakes;
+        app::MainFrame& frame = program.Frame();
+        ASSERT_TRUE(frame.FileOpen(shared));
+        frame.Doc().SetModifiedFlag(true);
+        ASSERT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM").parent_path(), mount);
+        frame.Doc().SetModifiedFlag(false);
+    }
+    fs::current_path(workingFolder);
+    VirtualDisplay display(server);
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    ScreenConnection screen(display.Name());
+    ASSERT_TRUE(screen.Usable()) << "no connection to " << display.Name() << " with XTEST";
+    const std::string title = "embankment.preinput-kliven - dravonet4";
+
+    struct s_End {
+        const char* name;
+        int signal;  // 0: the window closed
+        bool exited;
+        int status;  // the exit status, or the signal
+    };
+    const s_End ends[] = {{"SIGTERM", SIGTERM, true, 0},
+                          {"SIGSEGV", SIGSEGV, false, SIGSEGV},
+                          {"the window closed", 0, true, 0}};
+    for (const s_End& end : ends) {
+        SCOPED_TRACE(end.name);
+        // What the kernel keeps of the share's answers for a second would answer the look.
+        ::usleep(1500000);
+        lowerShare.Stop();
+        const fs::path log = work.Path() / "stderr";
+        const pid_t pid = StartProgram(display.Name(), work.Path(), log, document);
+        ASSERT_GT(pid, 0);
+        std::optional<xcb_window_t> frame;
+        EXPECT_TRUE(WaitFor([&] { return (frame = screen.Window(title)).has_value(); }));
+        EXPECT_TRUE(WaitFor([&] { return SaidSoFar(log, "did not answer within 2 seconds"); }))
+            << testsupport::ReadFile(log);
+        share.Stop();
+        if (end.signal != 0)
+            ::kill(pid, end.signal);
+        else if (frame)
+            screen.Close(*frame);
+        bool gone = false;
+        for (int waited = 0; waited < 250 && !gone; ++waited, ::usleep(20000))
+            gone = !screen.Window(title).has_value();
+        EXPECT_TRUE(gone) << "the window stayed 5 s after the end";
+        EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "the share held nothing";
+        lowerShare.GoOn();
+        share.GoOn();
+        const int status = StatusAtItsEnd(pid);
+        if (end.exited)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == end.status)
+                << status << "\n"
+                << testsupport::ReadFile(log);
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == end.status)
+                << status << "\n"
+                << testsupport::ReadFile(log);
+    }
+    Cpp_FileIO::ResetForTests();
+}
+
+// Whether a byte goes from the program's end of the pair to the server's, and one back.
+bool StillConnected(int program, int server) {
+    char byte = 'x';
+    pollfd in{server, POLLIN, 0};
+    if (::send(program, &byte, 1, MSG_NOSIGNAL) != 1 || ::poll(&in, 1, 5000) != 1 ||
+        ::recv(server, &byte, 1, 0) != 1 || ::send(server, &byte, 1, MSG_NOSIGNAL) != 1)
+        return false;
+    in.fd = program;
+    return ::poll(&in, 1, 5000) == 1 && ::recv(program, &byte, 1, 0) == 1;
+}
+
+// Whether the server's end reads the end of the connection.
+bool SeesTheEnd(int server) {
+    char byte = 0;
+    pollfd in{server, POLLIN, 0};
+    return ::poll(&in, 1, 5000) == 1 && ::recv(server, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// The shutdown of the connection to the display where the program ends, on a pair of sockets
+// that stands in for the connection to the X server: it ends the connection however many
+// descriptors hold the socket (a process whose end a share holds keeps its whole table), but only
+// in the process that kept it, and only while it is kept.
+TEST(DisplayLoss, TheConnectionShutDownAtTheEndEndsItOnlyInTheProcessThatKeptItWhileItIsKept) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    // A second hold on the program's end, as the table of a process whose end is held.
+    const int held = ::dup(ends[0]);
+    ASSERT_GE(held, 0);
+    {
+        app::KeptDisplayConnection kept(ends[0]);
+        // A child that a library forked shares the socket: its end leaves the program's
+        // connection alone.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            app::ShutDownDisplayConnection();
+            ::_exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        EXPECT_TRUE(StillConnected(ends[0], ends[1]));
+
+        app::ShutDownDisplayConnection();
+        EXPECT_TRUE(SeesTheEnd(ends[1]));
+    }
+    // Let go of, its number taken by another connection since: that one stays.
+    int other[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, other), 0);
+    ASSERT_EQ(::dup2(other[0], ends[0]), ends[0]);
+    app::ShutDownDisplayConnection();
+    EXPECT_TRUE(StillConnected(ends[0], other[1]));
+    for (const int fd : {ends[0], ends[1], held, other[0], other[1]}) ::close(fd);
 }
 
 }  // namespace display_loss
