@@ -15,6 +15,7 @@
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "platform/ending_state.h"
+#include "platform/files_in_progress.h"
 
 #include <QApplication>
 #include <QTimer>
