@@ -80,18 +80,6 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> kept_;
 };
 
-double SecondsFrom(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The seconds from start until the child's stderr said all of said, or until limit has passed.
-double SecondsUntilSaid(const fs::path& log, const std::string& said,
-                        std::chrono::steady_clock::time_point start, double limit) {
-    while (SecondsFrom(start) < limit && ProgramsWords(testsupport::ReadFile(log)) != said)
-        ::usleep(50000);
-    return SecondsFrom(start);
-}
-
 // Whether text holds line as a whole line.
 bool HoldsLine(const std::string& text, const std::string& line) {
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
@@ -172,7 +160,7 @@ TEST_F(RecoveryTest, AHomeThatStopsAnsweringHoldsNothingBeforeTheRecoveryIsListe
         std::string said = kept;
         if (!c.answersAgain)
             said += debugNotWritten + (c.signal == SIGTERM ? settingsNotWritten : "");
-        const double seconds = SecondsUntilSaid(log, c.answersAgain ? kept : said, start, 15.0);
+        const double seconds = SaidWithin(log, c.answersAgain ? kept : said, start, 15.0);
         share.GoOn();
         // The end of the process waits for the share (the debug file's close) until it answers.
         const int status = ChildStatus(child);
@@ -250,7 +238,7 @@ TEST_F(RecoveryTest, ARecoveryOpenedFromAShareThatStopsAnsweringGoesToTheNextPla
                              " did not take the recovery file within 4 seconds (a share that does "
                              "not answer, or a slow one); the next place takes it.\n" +
                              WrittenText(file);
-    const double seconds = SecondsUntilSaid(log, said, start, 20.0);
+    const double seconds = SaidWithin(log, said, start, 20.0);
     share.GoOn();
     status = ChildStatus(child);
     EXPECT_LT(seconds, 20.0);

@@ -280,6 +280,17 @@ std::string ProgramsWords(const std::string& said) {
     return words;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double SaidWithin(const fs::path& log, const std::string& said,
+                  std::chrono::steady_clock::time_point start, double limit) {
+    while (SecondsSince(start) < limit && ProgramsWords(testsupport::ReadFile(log)) != said)
+        ::usleep(50000);
+    return SecondsSince(start);
+}
+
 pid_t KilledAfterTheLastByte(app::MainFrame& frame) {
     const pid_t pid = ::fork();
     if (pid == 0) {

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -179,6 +180,12 @@ std::string UnreachedText(const fs::path& document, const fs::path& file, const 
 // What the program said on stderr, without the notes of Qt's offscreen platform on the windows
 // it shows ("This plugin does not support raise()").
 std::string ProgramsWords(const std::string& said);
+// The seconds since start.
+double SecondsSince(std::chrono::steady_clock::time_point start);
+// The seconds from start until the child's stderr (log) said all of said (it goes on ending
+// meanwhile), or until limit has passed.
+double SaidWithin(const fs::path& log, const std::string& said,
+                  std::chrono::steady_clock::time_point start, double limit);
 
 // The name (without its folder) of the file a descriptor of this process names; empty when there
 // is none.
