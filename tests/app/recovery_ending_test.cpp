@@ -485,7 +485,7 @@ void EndWhileAnotherThreadHoldsTheAllocatorsLock(int signal) {
 void EndWhileTheDiskHangs(int signal) {
     Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
         if (FileNameOf(fd).find("hangs.recovery.preinput-kliven.") != std::string::npos)
-            for (;;) ::pause();
+            StallWhileTheProgramLives();
         return ::fsync(fd);
     });
     ::raise(signal);

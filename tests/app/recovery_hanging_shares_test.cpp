@@ -291,7 +291,7 @@ TEST_F(RecoveryTest, AFlushThatNeverReturnsDoesNotLoseTheChanges) {
             const ssize_t n = ::readlink(name.c_str(), target, sizeof target - 1);
             if (n > 0 &&
                 std::string(target, static_cast<std::size_t>(n)).starts_with(folder.string()))
-                for (;;) ::pause();
+                StallWhileTheProgramLives();
             return ::fsync(fd);
         });
         EndTheChangeBySigterm({});
@@ -360,7 +360,7 @@ TEST_F(RecoveryTest, AHangBeforeTheRecoveryIsListedIsSaidInTheDebugFileToo) {
     const int status = EndInAChild(frame, log, [] {
         Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
             if (FileNameOf(fd).find(".recovery-entry") != std::string::npos)
-                for (;;) ::pause();
+                StallWhileTheProgramLives();
             return ::fsync(fd);
         });
         ::raise(SIGTERM);

@@ -388,7 +388,7 @@ TEST_F(RecoveryTest, TheWholeCopiesThatOneEndingLeftAreOfferedOnce) {
         // No flush of a recovery's temporary file returns.
         Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
             if (FileNameOf(fd).find(".recovery.preinput-kliven.") != std::string::npos)
-                for (;;) ::pause();
+                StallWhileTheProgramLives();
             return ::fsync(fd);
         });
         EndTheChangeBySigterm({});

@@ -280,6 +280,14 @@ std::string ProgramsWords(const std::string& said) {
     return words;
 }
 
+void StallWhileTheProgramLives() {
+    // In the program's own threads the parent is the test, which outlives the program: this
+    // waits until the program is ended. A writer process's parent is the program itself.
+    const pid_t parent = ::getppid();
+    while (::getppid() == parent) ::usleep(100000);
+    ::_exit(0);
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -180,6 +180,10 @@ std::string UnreachedText(const fs::path& document, const fs::path& file, const 
 // What the program said on stderr, without the notes of Qt's offscreen platform on the windows
 // it shows ("This plugin does not support raise()").
 std::string ProgramsWords(const std::string& said);
+// A flush that never returns while the program lives: where a place's writer process of the
+// program's calls it, that process ends (as it stands: its files stay) once the program has ended,
+// so that a test leaves no process behind. Never returns.
+[[noreturn]] void StallWhileTheProgramLives();
 // The seconds since start.
 double SecondsSince(std::chrono::steady_clock::time_point start);
 // The seconds from start until the child's stderr (log) said all of said (it goes on ending
