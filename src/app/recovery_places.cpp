@@ -346,6 +346,19 @@ bool WaitForThePlace(s_PlaceWrite* write) {
 
 }  // namespace
 
+namespace {
+
+// The recovery's text, made once for every place; null when it could not be made.
+std::shared_ptr<const RecoveryText> MadeText() {
+    try {
+        if (std::optional<RecoveryText> made = RecoveryProblemText())
+            return std::make_shared<const RecoveryText>(std::move(*made));
+    } catch (...) {}
+    return nullptr;
+}
+
+}  // namespace
+
 fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::string& reason,
                       bool* listed) {
     if (listed != nullptr) *listed = false;
@@ -393,13 +406,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     const fs::path mark = MarkWriting(places, document, DocumentStateToKeep(doc),
                                       replaces ? &run->accepted : nullptr);
     // The text is made once, here, and each place is written from a thread of its own.
-    std::shared_ptr<const RecoveryText> text;
-    try {
-        if (std::optional<RecoveryText> made = RecoveryProblemText())
-            text = std::make_shared<const RecoveryText>(std::move(*made));
-    } catch (...) {
-        text.reset();
-    }
+    const std::shared_ptr<const RecoveryText> text = MadeText();
     FileIdentity placed;
     // Whether a place's write was left to its thread: the mark then stays, naming its folder, so
     // that a later start clears up what it leaves there (or lists it, where nothing else was). So
