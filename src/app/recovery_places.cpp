@@ -270,8 +270,16 @@ void* WritePlace(void* argument) {
     return nullptr;
 }
 
+// The reports of the threads of their own, kept where they can be reached: a thread may still
+// write its report after the ending went on, so none is ever freed.
+std::atomic<s_PlaceReport*> ownReports[4096] = {};
+
 s_PlaceReport* WriteFromAThreadOfItsOwn(s_PlaceWrite* write) {
     write->ownReport = new s_PlaceReport;
+    for (auto& kept : ownReports) {
+        s_PlaceReport* none = nullptr;
+        if (kept.compare_exchange_strong(none, write->ownReport)) break;
+    }
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
