@@ -295,11 +295,17 @@ pid_t StartProgram(const std::string& display, const fs::path& folder, const fs:
     // the xcb platform loads) keeps past the end is not the program's.
     const fs::path suppressions = folder / "leak-suppressions";
     testsupport::WriteFile(suppressions, "leak:libdbus-1.so\n");
+    // A sanitizer's build takes SIGSEGV before the program does and ends with a status of its
+    // own, where the program ends by the signal it was sent.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizerOptions =
+        (asan != nullptr ? std::string(asan) + ":" : std::string()) + "handle_segv=0";
     const pid_t pid = ::fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
+        setenv("ASAN_OPTIONS", sanitizerOptions.c_str(), 1);
         // An end by a fatal signal leaves no core file, whose writing waits for every thread.
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
