@@ -1,5 +1,6 @@
 // The ending of a big document with unsaved changes: what a logout's SIGTERM costs the program
-// before it may end, the recovery file made and written to a local folder beside the document
+// before it may end, the recovery file made and streamed to the process of its place's writer,
+// which writes it to a local folder beside the document
 // (the document of bench_big_models_qt: 40 profile lines of 500 points with 1e5 or 1e6
 // interpolation points). Each ending runs in a child process of its own, forked from the program
 // with the document open, as an ending runs once in a process: the ending's memory
@@ -18,6 +19,7 @@
 
 #include "app/document.h"
 #include "app/ending_memory.h"
+#include "app/place_writers.h"
 #include "app/recovery_file.h"
 #include "big_model_document.h"
 #include "core/file_io.h"
@@ -71,15 +73,17 @@ struct s_Measure {
     double processor = 0;
 };
 
-// Runs step in a child process and gives back its times; the child ends with _exit, so nothing
-// of the program is torn down there.
-bool InChild(const std::function<bool()>& step, s_Measure& measure) {
+// Runs step in a child process (after before, which is not measured) and gives back its times;
+// the child ends with _exit, so nothing of the program is torn down there.
+bool InChild(const std::function<bool()>& step, s_Measure& measure,
+             const std::function<void()>& before = {}) {
     int ends[2];
     if (::pipe(ends) != 0) return false;
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
         ::close(ends[0]);
+        if (before) before();
         const double wall = WallSeconds();
         const double processor = ProcessorSeconds();
         const bool ok = step();
@@ -137,7 +141,8 @@ void BM_Ending(benchmark::State& state) {
         RemoveWhatWasWritten(document);
         s_Measure ending;
         // As a logout's SIGTERM ends the program: the ending's memory, its first room the memory
-        // set aside at the start.
+        // set aside at the start, and the places' writers made at the start, whose processes
+        // write the places.
         const bool ended = InChild(
             [doc] {
                 std::size_t bytes = 0;
@@ -146,7 +151,7 @@ void BM_Ending(benchmark::State& state) {
                 bool listed = false;
                 return !app::WriteRecoveryFile(*doc, "Ended by SIGTERM", &listed).empty() && listed;
             },
-            ending);
+            ending, app::MakePlaceWriters);
         if (!ended) state.SkipWithError("the ending kept nothing");
         state.SetIterationTime(ending.wall);
         measured += ending.wall;

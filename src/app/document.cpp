@@ -308,18 +308,22 @@ void TakeIntoRecoveryText(void* context, const char* data, std::size_t size) {
 
 std::optional<RecoveryText> RecoveryProblemText() {
     RecoveryText text;
-    const int lent = platform::LendStream(-1, TakeIntoRecoveryText, &text);
-    if (lent < 0) return std::nullopt;
+    if (!MakeRecoveryProblemText(TakeIntoRecoveryText, &text) || !text.Whole()) return std::nullopt;
+    return text;
+}
+
+bool MakeRecoveryProblemText(platform::StreamSeen seen, void* context) {
+    const int lent = platform::LendStream(-1, seen, context);
+    if (lent < 0) return false;
     std::FILE* const file = platform::LentStream(lent);
     const bool ok = WriteViewsAndGrid(file) &&
                     WriteProblemApart(e_WrittenFor::Recovery, nullptr, file) &&
                     platform::FlushLentStream(lent) == 0;
     platform::GiveBackStream(lent);
-    if (!ok || !text.Whole()) return std::nullopt;
-    return text;
+    return ok;
 }
 
-bool WriteRecoveryText(const RecoveryText& text, const fs::path& path,
+bool WriteRecoveryText(const TextParts& parts, const fs::path& path,
                        const std::function<fs::path(int)>& newName, fs::path& written,
                        const fs::path& modeOf, const std::optional<FileIdentity>& held,
                        const std::function<void(const FileIdentity&)>& beforePlacing,
@@ -329,7 +333,7 @@ bool WriteRecoveryText(const RecoveryText& text, const fs::path& path,
     write.held = held;
     write.beforePlacing = beforePlacing;
     write.digestBytes = true;
-    const bool ok = WriteTextTo(text.Pieces(), e_WrittenFor::Recovery, write, progress);
+    const bool ok = WriteTextTo(parts, e_WrittenFor::Recovery, write, progress);
     if (ok) written = write.written;
     return ok;
 }

@@ -13,6 +13,8 @@
 #include "core/file_io.h"
 #include "core/file_proof.h"
 #include "core/message_boxes.h"
+#include "model/writer.h"
+#include "platform/ending_streams.h"
 #include "platform/file_identity.h"
 #include "platform/safe_output_file.h"
 
@@ -96,10 +98,14 @@ bool WriteRecoveryProblemFile(const std::filesystem::path& path,
 // The text WriteRecoveryProblemFile writes, made in memory once, in pieces (app/recovery_text.h),
 // so that the ending can write it to several places from threads of their own
 // (app/recovery_file.h) without making it again in each; nothing when it cannot be made whole.
-// WriteRecoveryText writes it as WriteRecoveryProblemFile writes the problem, each part of it told
-// to progress (the bytes so far) once the file's stream took it.
+// MakeRecoveryProblemText makes the same text without keeping it: each part goes to seen (with
+// context) as it is made, so that the ending streams it to a place's writer; false when it
+// could not be made whole. WriteRecoveryText writes the text, its parts as they come
+// (model/writer.h), as WriteRecoveryProblemFile writes the problem, each part of it told to
+// progress (the bytes so far) once the file's stream took it.
 std::optional<RecoveryText> RecoveryProblemText();
-bool WriteRecoveryText(const RecoveryText& text, const std::filesystem::path& path,
+bool MakeRecoveryProblemText(platform::StreamSeen seen, void* context);
+bool WriteRecoveryText(const TextParts& parts, const std::filesystem::path& path,
                        const std::function<std::filesystem::path(int)>& newName,
                        std::filesystem::path& written, const std::filesystem::path& modeOf,
                        const std::optional<FileIdentity>& held,

@@ -1,6 +1,7 @@
 #include "app/ending_helpers.h"
 
 #include "app/ending_memory.h"
+#include "platform/detached_thread.h"
 
 #include <atomic>
 #include <cerrno>
@@ -105,16 +106,9 @@ void MakeEndingHelpers() {
     if (::pipe2(ends, O_CLOEXEC) != 0) return;
     jobPipe[0] = ends[0];
     jobPipe[1] = ends[1];
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_attr_setstacksize(&attributes, kHelperStack);
     int made = 0;
-    for (int i = 0; i < kHelpers; ++i) {
-        pthread_t thread{};
-        if (pthread_create(&thread, &attributes, HelperThread, nullptr) == 0) ++made;
-    }
-    pthread_attr_destroy(&attributes);
+    for (int i = 0; i < kHelpers; ++i)
+        if (platform::StartDetachedThread(HelperThread, nullptr, kHelperStack)) ++made;
     if (made > 0) {
         helpersProcess = self;
     } else {

@@ -15,6 +15,7 @@
 #include "app/recovery_places.h"
 #include "app/recovery_text.h"
 #include "app/signal_ending.h"
+#include "platform/detached_thread.h"
 #include "platform/ending_state.h"
 #include "platform/ending_streams.h"
 #include "platform/files_in_progress.h"
@@ -295,18 +296,12 @@ void MakeWatchdog() {
     if (::pipe2(ends, O_CLOEXEC) != 0) return;
     watchdogPipe[0] = ends[0];
     watchdogPipe[1] = ends[1];
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_attr_setstacksize(&attributes, std::size_t{256} << 10);
-    pthread_t thread{};
-    if (pthread_create(&thread, &attributes, Watchdog, nullptr) == 0) {
+    if (platform::StartDetachedThread(Watchdog, nullptr, std::size_t{256} << 10)) {
         watchdogProcess = ::getpid();
     } else {
         ::close(ends[0]);
         ::close(ends[1]);
     }
-    pthread_attr_destroy(&attributes);
 }
 
 void WakeWatchdog() {

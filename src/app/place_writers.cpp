@@ -2,19 +2,23 @@
 
 #include "app/ending_memory.h"
 #include "core/safe_output_file.h"
+#include "platform/detached_thread.h"
 #include "platform/whole_write.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,15 +65,18 @@ void CopyText(char* to, std::size_t size, const char* from) {
     to[n] = '\0';
 }
 
-// In the writer's process: only the descriptors it needs stay open (keep, and the end of the
-// pipe that tells its thread when the process is gone), above all not the connection to the
-// display, which would keep the program's window up for as long as the process writes; its
-// standard ones go to /dev/null. Only system calls.
-void KeepOnly(int keepA, int keepB) {
+// In the writer's process: only the descriptors it needs stay open (the job's, and the end of
+// the pipe that tells its thread when the process is gone), above all not the connection to the
+// display, which would keep the program's window up for as long as the process writes, nor the
+// end of a pipe that streams a text to another writer; its standard ones go to /dev/null. Only
+// system calls.
+void KeepOnly(int keepA, int keepB, int keepC = -1) {
+    int kept[3] = {keepA, keepB, keepC};
+    std::sort(std::begin(kept), std::end(kept));
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     for (int fd = 0; fd <= 2; ++fd)
-        if (null >= 0 && fd != keepA && fd != keepB) ::dup2(null, fd);
-    int kept[2] = {std::min(keepA, keepB), std::max(keepA, keepB)};
+        if (null >= 0 && std::find(std::begin(kept), std::end(kept), fd) == std::end(kept))
+            ::dup2(null, fd);
     unsigned from = 3;
     for (const int fd : kept) {
         if (fd < static_cast<int>(from)) continue;
@@ -89,7 +96,7 @@ void KeepOnly(int keepA, int keepB) {
     // Its files are the program's: a start tells what it leaves by the program's mark.
     Cpp_SafeOutputFile::NameFilesAs(program);
     writerReport = writer.report;
-    KeepOnly(writer.job.keep, gone);
+    KeepOnly(writer.job.keep, gone, writer.job.keepToo);
     ::setsid();
     sigset_t ending;
     sigemptyset(&ending);
@@ -137,6 +144,7 @@ void RunTheJob(s_Writer& writer) {
         std::snprintf(words, sizeof words, "its writer was ended by signal %d", WTERMSIG(status));
     CopyText(report.failure, sizeof report.failure, words);
     report.state = 2;
+    TellTheEnding(report);
 }
 
 // The thread of a writer: signals go to the program's other threads (here one would cut a system
@@ -187,13 +195,8 @@ void MakePlaceWriters() {
         if (page == MAP_FAILED) continue;
         writer.report = new (page) s_PlaceReport;
         if (::pipe2(writer.wake, O_CLOEXEC) != 0) continue;
-        pthread_attr_t attributes;
-        pthread_attr_init(&attributes);
-        pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-        pthread_attr_setstacksize(&attributes, kWriterStack);
-        pthread_t thread{};
         writer.running = true;
-        if (pthread_create(&thread, &attributes, Writer, &writer) == 0) {
+        if (platform::StartDetachedThread(Writer, &writer, kWriterStack)) {
             writer.busy = false;
         } else {
             writer.running = false;
@@ -201,7 +204,6 @@ void MakePlaceWriters() {
             ::close(writer.wake[1]);
             writer.wake[0] = writer.wake[1] = -1;
         }
-        pthread_attr_destroy(&attributes);
     }
     for (auto& report : left) report = nullptr;
     slotsProcess = ::getpid();
@@ -229,6 +231,7 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
         if (!writer.busy.compare_exchange_strong(free, true)) continue;
         s_PlaceReport& report = *writer.report;
         report.bytes = 0;
+        report.textBytes = -1;
         report.state = 0;
         report.keeper = 0;
         report.folderRefused = false;
@@ -241,6 +244,22 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
         writer.busy = false;
     }
     return nullptr;
+}
+
+// The report's state as the word a futex waits on: shared between the ending and the writer's
+// process, so not a private one.
+int* StateWord(const s_PlaceReport& report) {
+    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+    return reinterpret_cast<int*>(const_cast<std::atomic<int>*>(&report.state));
+}
+
+void TellTheEnding(s_PlaceReport& report) {
+    ::syscall(SYS_futex, StateWord(report), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+}
+
+void WaitForTheReport(const s_PlaceReport& report, int milliseconds) {
+    const timespec most{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    ::syscall(SYS_futex, StateWord(report), FUTEX_WAIT, 0, &most, nullptr, 0);
 }
 
 void WaitForTheWritersEnd(const s_PlaceReport* report, int milliseconds) {
@@ -295,6 +314,7 @@ void NoteTheWritersLoss(const char* cause, int signal, int status) {
     report.lostSignal = signal;
     report.lostStatus = status;
     report.state.compare_exchange_strong(writing, 3);
+    TellTheEnding(report);
 }
 
 void EndThePlaceWriterOnExit(const char* call, int status) {

@@ -33,6 +33,9 @@ namespace app {
 struct s_PlaceReport {
     // The bytes that reached the place's file so far.
     std::atomic<std::size_t> bytes{0};
+    // Of a text the ending streams to the writer as it makes it: its bytes, said once the whole
+    // text was sent, before the stream ends (-1 until then, and for good where it was cut short).
+    std::atomic<long long> textBytes{-1};
     // 0 while it writes, 1 once the file is in place, 2 when the place refused it, 3 when a fault
     // ended the writing (lost*).
     std::atomic<int> state{0};
@@ -52,14 +55,15 @@ struct s_PlaceReport {
 
 // What a writer runs for the ending: run(context, report), in the writer's process (or in its
 // thread, or in the calling thread, where no process or thread could be had). context is the
-// caller's, and stays valid while the writer may use it; keep is a descriptor that the writer's
-// process keeps open (the debug file's; -1: none), endingMemory whether the writer allocates from
-// the ending's memory (app/ending_memory.h).
+// caller's, and stays valid while the writer may use it; keep and keepToo are descriptors that
+// the writer's process keeps open (the debug file's, the pipe of a streamed text; -1: none),
+// endingMemory whether the writer allocates from the ending's memory (app/ending_memory.h).
 struct s_PlaceJob {
     void (*run)(void* context, s_PlaceReport& report) = nullptr;
     void* context = nullptr;
     int keep = -1;
     bool endingMemory = false;
+    int keepToo = -1;
 };
 
 // Makes the writers' threads of this process unless they are there: at the set-up of the ending
@@ -77,6 +81,14 @@ bool HasPlaceWriters();
 // Hands the job to a free writer, whose report is cleared first: the report, which the ending
 // reads while the writer writes, or null when no writer is free.
 s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job);
+
+// Tells an ending that waits for report (WaitForTheReport) that its state changed: it wakes at
+// once. Only a system call: usable in a signal handler and in the writer's process.
+void TellTheEnding(s_PlaceReport& report);
+
+// Waits until the state of report is no longer 0 (or something woke the wait), the milliseconds at
+// the most.
+void WaitForTheReport(const s_PlaceReport& report, int milliseconds);
 
 // Waits, the milliseconds at the most, until the process of the writer of report has ended (one
 // whose fault the ending says, before it ends the program: what it left is then told as the

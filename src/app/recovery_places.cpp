@@ -16,6 +16,7 @@
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "model/writer.h"
+#include "platform/detached_thread.h"
 #include "platform/ending_state.h"
 #include "platform/files_in_progress.h"
 #include "platform/mounts.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,7 +154,10 @@ long long NowMilliseconds() {
 // elsewhere, and stays whole otherwise, under its temporary name or its own, for the next start
 // (app/recovery_marks.h).
 struct s_PlaceWrite {
+    // The text, made whole; where it is null, the ending streams it to the writer as it makes it,
+    // through the pipe whose reading end is streamFrom.
     std::shared_ptr<const RecoveryText> text;
+    int streamFrom = -1;
     fs::path place;
     fs::path modeOf;
     std::optional<FileIdentity> held;
@@ -176,6 +181,35 @@ struct s_PlaceWrite {
 // Thrown out of a write whose file the ending kept elsewhere before it took its name: the write
 // removes its file as a write that fails does.
 struct s_KeptElsewhere {};
+
+// The text made whole, piece by piece.
+TextParts PartsOf(const RecoveryText& text) {
+    return [pieces = text.Pieces(), next = std::size_t{0}](std::string_view& part) mutable {
+        part = next < pieces.size() ? pieces[next++] : std::string_view();
+        return true;
+    };
+}
+
+// The text that the ending streams through the pipe fd as it makes it, read in parts: whole where
+// the pipe ends after as many bytes as the ending said the text has (a pipe that ends before, or
+// fails, cut it short).
+TextParts PipedParts(int fd, const s_PlaceReport& report) {
+    constexpr std::size_t kPart = std::size_t{64} << 10;
+    const std::shared_ptr<char[]> buffer(new char[kPart]);
+    return [fd, &report, buffer, got = 0LL](std::string_view& part) mutable {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.get(), kPart);
+            if (n > 0) {
+                got += n;
+                part = std::string_view(buffer.get(), static_cast<std::size_t>(n));
+                return true;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            part = {};
+            return n == 0 && report.textBytes.load() == got;
+        }
+    };
+}
 
 void WriteThePlace(s_PlaceWrite* write, s_PlaceReport& report) {
     bool ok = false;
@@ -209,7 +243,9 @@ void WriteThePlace(s_PlaceWrite* write, s_PlaceReport& report) {
             // holds it; any other name is taken only where it is free, so that nothing another
             // instance wrote, at the same moment or before, is written over.
             fs::path written;
-            ok = WriteRecoveryText(*write->text, write->place, newName, written, write->modeOf,
+            const TextParts parts =
+                write->text ? PartsOf(*write->text) : PipedParts(write->streamFrom, report);
+            ok = WriteRecoveryText(parts, write->place, newName, written, write->modeOf,
                                    write->held, notePlacing, progress);
             if (ok)
                 std::snprintf(report.written, sizeof report.written, "%s", written.c_str());
@@ -225,6 +261,7 @@ void WriteThePlace(s_PlaceWrite* write, s_PlaceReport& report) {
         ok = false;
     }
     report.state.store(ok ? 1 : 2);
+    TellTheEnding(report);
 }
 
 // A place's write as its writer runs it: in a process of its own, whose debug lines go to the
@@ -280,13 +317,7 @@ s_PlaceReport* WriteFromAThreadOfItsOwn(s_PlaceWrite* write) {
         s_PlaceReport* none = nullptr;
         if (kept.compare_exchange_strong(none, write->ownReport)) break;
     }
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_t thread{};
-    const bool started = pthread_create(&thread, &attributes, WritePlace, write) == 0;
-    pthread_attr_destroy(&attributes);
-    if (started) return write->ownReport;
+    if (platform::StartDetachedThread(WritePlace, write)) return write->ownReport;
     delete write->ownReport;
     write->ownReport = nullptr;
     return nullptr;
@@ -301,14 +332,151 @@ void TakeTheReport(s_PlaceWrite* write, const s_PlaceReport& report) {
     write->state = report.state.load();
 }
 
+// The recovery's text, made whole once for every place; null when it could not be made.
+std::shared_ptr<const RecoveryText> MadeText() {
+    try {
+        if (std::optional<RecoveryText> made = RecoveryProblemText())
+            return std::make_shared<const RecoveryText>(std::move(*made));
+    } catch (...) {}
+    return nullptr;
+}
+
+// How long the ending has waited for a place so far, and whether it waits on:
+// kPlaceMilliseconds, a second more while the place's bytes went on reaching it in the last
+// second, kPlaceProgressMilliseconds at the most. The time the ending takes to make the text it
+// streams to the place is not waiting.
+class PlaceWait {
+public:
+    // The report of the place's writer, whose bytes tell whether they still reach the place.
+    void Of(const s_PlaceReport* report) { report_ = report; }
+    void Start() { since_ = NowMilliseconds(); }
+    void Stop() {
+        waited_ = Waited();
+        since_ = -1;
+    }
+    long long Waited() const { return waited_ + (since_ < 0 ? 0 : NowMilliseconds() - since_); }
+    bool GoesOn() {
+        const long long waited = Waited();
+        if (waited < deadline_) return true;
+        const std::size_t bytes = report_ != nullptr ? report_->bytes.load() : 0;
+        if (bytes == bytes_ || waited >= kPlaceProgressMilliseconds) return false;
+        bytes_ = bytes;
+        deadline_ = std::min(waited + 1000, static_cast<long long>(kPlaceProgressMilliseconds));
+        return true;
+    }
+
+private:
+    const s_PlaceReport* report_ = nullptr;
+    long long waited_ = 0;
+    long long since_ = -1;
+    long long deadline_ = kPlaceMilliseconds;
+    std::size_t bytes_ = 0;
+};
+
+// A text streamed to a place's writer as the ending makes it (MakeRecoveryProblemText), through
+// a pipe whose writing end does not block: while the pipe is full, the ending waits for the
+// writer as it waits for a place. Once the place ended (it refused the file, or a fault ended
+// its writer) or was given up, the rest of the text goes nowhere.
+struct s_Stream {
+    int fd;
+    s_PlaceReport& report;
+    PlaceWait& wait;
+    long long sent = 0;
+    bool placeEnded = false;
+    bool givenUp = false;
+};
+
+void SendToThePlace(void* context, const char* data, std::size_t size) {
+    auto& stream = *static_cast<s_Stream*>(context);
+    CountRecoveryTextBytes(size);
+    while (size > 0 && !stream.placeEnded && !stream.givenUp) {
+        const ssize_t n = ::write(stream.fd, data, size);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            stream.sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) {
+            stream.placeEnded = true;
+            break;
+        }
+        waitingForAPlace = true;
+        stream.wait.Start();
+        for (;;) {
+            if (stream.report.state.load() != 0) {
+                stream.placeEnded = true;
+                break;
+            }
+            if (!stream.wait.GoesOn()) {
+                stream.givenUp = true;
+                break;
+            }
+            pollfd out{stream.fd, POLLOUT, 0};
+            if (::poll(&out, 1, 20) > 0) break;
+        }
+        stream.wait.Stop();
+        waitingForAPlace = false;
+    }
+}
+
+// The pipe's size for a streamed text: a small problem's text fits whole, so that its making
+// never waits for the writer's process to start.
+constexpr int kStreamPipeBytes = 1 << 20;
+
+// Hands the place to a writer's process with the text streamed to it as it is made: its report,
+// or null where no writer could take it. unmade: the text could not be made; givenUp: the place
+// did not take the text's bytes in time, and is left to its writer.
+s_PlaceReport* StreamToAPlaceWriter(s_PlaceWrite* write, PlaceWait& wait, bool& unmade,
+                                    bool& givenUp) {
+    int ends[2] = {-1, -1};
+    if (!HasPlaceWriters() || ::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
+    ::fcntl(ends[1], F_SETPIPE_SZ, kStreamPipeBytes);
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    write->streamFrom = ends[0];
+    s_PlaceReport* report = HandToAPlaceWriter(
+        {WriteTheJob, write, debugDescriptor.load(), write->endingMemory, ends[0]});
+    if (report != nullptr) {
+        wait.Of(report);
+        s_Stream stream{ends[1], *report, wait};
+        const bool made = MakeRecoveryProblemText(SendToThePlace, &stream);
+        // Said before the pipe ends, which tells the writer to look.
+        if (made && !stream.placeEnded && !stream.givenUp) report->textBytes = stream.sent;
+        unmade = !made && !stream.placeEnded && !stream.givenUp;
+        givenUp = stream.givenUp;
+    }
+    ::close(ends[1]);
+    // The reading end stays the writer's alone: its process took its own at the fork, which
+    // may come after the text was sent whole.
+    if (report == nullptr || givenUp) ::close(ends[0]);
+    return report;
+}
+
 // Writes the place by a writer of its own and waits for it: kPlaceMilliseconds, longer while its
 // bytes go on (kPlaceProgressMilliseconds at the most). False when it did not end in time: the
-// place is left to its writer, and write with it. Where no writer is free, the place is written
-// here. A fault that ended the writer's writing ends the program as one in this thread would.
-bool WaitForThePlace(s_PlaceWrite* write) {
-    const s_PlaceJob job{WriteTheJob, write, debugDescriptor.load(), write->endingMemory};
-    const long long start = NowMilliseconds();
-    s_PlaceReport* report = HandToAPlaceWriter(job);
+// place is left to its writer, and write with it. The text is streamed to a writer's process as
+// it is made; where none can take it, it is made whole once (text), and written by a writer's
+// thread, a thread of its own or, where none is free, here. unmade: the text could not be made.
+// A fault that ended the writer's writing ends the program as one in this thread would.
+bool WaitForThePlace(s_PlaceWrite* write, std::shared_ptr<const RecoveryText>& text, bool& unmade) {
+    s_PlaceReport* report = nullptr;
+    PlaceWait wait;
+    bool givenUp = false;
+    if (!text) report = StreamToAPlaceWriter(write, wait, unmade, givenUp);
+    const int streamFrom = report != nullptr && !givenUp ? write->streamFrom : -1;
+    if (report == nullptr) {
+        write->streamFrom = -1;
+        if (!text) text = MadeText();
+        if (!text) {
+            unmade = true;
+            write->state = 2;
+            return true;
+        }
+        write->text = text;
+        report =
+            HandToAPlaceWriter({WriteTheJob, write, debugDescriptor.load(), write->endingMemory});
+    }
     // A process that set no ending handlers up has no writers: a thread of its own writes the
     // place, but not in the ending of a fault, whose failed code may hold what a new thread needs
     // (the allocator's arenas, the cache of thread stacks).
@@ -316,28 +484,19 @@ bool WaitForThePlace(s_PlaceWrite* write) {
         report = WriteFromAThreadOfItsOwn(write);
     if (report == nullptr) {
         auto here = std::make_unique<s_PlaceReport>();
+        wait.Start();
         WriteTheJob(write, *here);
         TakeTheReport(write, *here);
-        write->waited = NowMilliseconds() - start;
+        write->waited = wait.Waited();
         return true;
     }
+    wait.Of(report);
     waitingForAPlace = true;
-    long long deadline = start + kPlaceMilliseconds;
-    std::size_t bytes = 0;
-    while (report->state.load() == 0) {
-        const long long now = NowMilliseconds();
-        if (now >= deadline) {
-            // Bytes that went on reaching it in the last second earn it a second more.
-            const std::size_t now_bytes = report->bytes.load();
-            if (now_bytes == bytes || now >= start + kPlaceProgressMilliseconds) break;
-            bytes = now_bytes;
-            deadline = std::min(now + 1000, start + kPlaceProgressMilliseconds);
-        }
-        const timespec pause{0, 20 * 1000000L};
-        ::nanosleep(&pause, nullptr);
-    }
+    wait.Start();
+    while (!givenUp && report->state.load() == 0 && wait.GoesOn()) WaitForTheReport(*report, 20);
     waitingForAPlace = false;
-    write->waited = NowMilliseconds() - start;
+    write->waited = wait.Waited();
+    if (streamFrom >= 0) ::close(streamFrom);
     const int state = report->state.load();
     if (state == 0) {
         LeavePlaceToItsWriter(report);
@@ -350,19 +509,6 @@ bool WaitForThePlace(s_PlaceWrite* write) {
     }
     TakeTheReport(write, *report);
     return true;
-}
-
-}  // namespace
-
-namespace {
-
-// The recovery's text, made once for every place; null when it could not be made.
-std::shared_ptr<const RecoveryText> MadeText() {
-    try {
-        if (std::optional<RecoveryText> made = RecoveryProblemText())
-            return std::make_shared<const RecoveryText>(std::move(*made));
-    } catch (...) {}
-    return nullptr;
 }
 
 }  // namespace
@@ -413,8 +559,10 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     if (replaces) run->accepted.fileState = hold.taken;
     const fs::path mark = MarkWriting(places, document, DocumentStateToKeep(doc),
                                       replaces ? &run->accepted : nullptr);
-    // The text is made once, here, and each place is written from a thread of its own.
-    const std::shared_ptr<const RecoveryText> text = MadeText();
+    // The text is streamed to each place's writer as it is made; where no writer's process can
+    // take it, it is made whole once, and each place written from it.
+    std::shared_ptr<const RecoveryText> text;
+    bool unmade = false;
     FileIdentity placed;
     // Whether a place's write was left to its thread: the mark then stays, naming its folder, so
     // that a later start clears up what it leaves there (or lists it, where nothing else was). So
@@ -422,10 +570,9 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
     // removes.
     bool leftBehind = !hold.answered;
     for (const fs::path& place : places) {
-        if (!written.empty() || !text) break;
+        if (!written.empty() || unmade) break;
         const fs::path folder = place.parent_path();
         auto* write = new s_PlaceWrite;
-        write->text = text;
         write->place = place;
         // A copy of the document, no more readable than it; once a place did not answer, the
         // document (on that share, most likely) is not asked again: the file is as private as
@@ -437,7 +584,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
             std::find(privateFolders.begin(), privateFolders.end(), folder) != privateFolders.end();
         write->dataFolder = folder == data;
         write->endingMemory = UsesEndingMemoryInThisThread();
-        if (!WaitForThePlace(write)) {
+        if (!WaitForThePlace(write, text, unmade)) {
             // Left to its thread, which may still finish it.
             leftBehind = true;
             const std::string seconds = std::to_string(write->waited / 1000);
@@ -464,7 +611,7 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
         }
         delete write;
     }
-    if (!text) tried = "none: the problem could not be written";
+    if (unmade) tried = "none: the problem could not be written";
     // The mark stays until the file is listed: a run ended before that (a SIGKILL after the
     // grace of a logout) leaves the next start to list it.
     MarkWritten(mark, written);

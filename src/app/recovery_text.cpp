@@ -112,4 +112,8 @@ std::vector<std::string_view> RecoveryText::Pieces() const {
 
 std::size_t RecoveryTextBytesMade() { return recoveryTextBytes.load(std::memory_order_relaxed); }
 
+void CountRecoveryTextBytes(std::size_t bytes) {
+    recoveryTextBytes.fetch_add(bytes, std::memory_order_relaxed);
+}
+
 }  // namespace app

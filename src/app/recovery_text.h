@@ -1,6 +1,7 @@
 #pragma once
 // The text of a recovery file, made once at an ending and written from there to each of its
-// places (app/recovery_file.h). It is held in pieces, each filled once and never moved: a text of
+// places (app/recovery_file.h), where the ending cannot stream it to a place's writer as it makes
+// it (app/recovery_places.cpp). It is held in pieces, each filled once and never moved: a text of
 // tens of megabytes costs its making and its writing, not copies of what was made so far, and the
 // memory it takes is its own size. The first pieces, small, come from the allocator (the ending's
 // memory in an ending, app/ending_memory.h, whose first room is the memory set aside for a
@@ -62,5 +63,7 @@ private:
 // text is made, which the watchdog of a fatal ending counts as progress (app/fatal_ending.h).
 // Only atomics.
 std::size_t RecoveryTextBytesMade();
+// Counts bytes of a recovery text made without a RecoveryText (streamed as they are made).
+void CountRecoveryTextBytes(std::size_t bytes);
 
 }  // namespace app

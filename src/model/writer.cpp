@@ -370,24 +370,41 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
 
 bool WriteTextTo(std::span<const std::string_view> text, e_WrittenFor writtenFor,
                  s_FileWrite& write, const std::function<void(std::size_t)>& progress) {
+    std::size_t next = 0;
+    const TextParts parts = [&text, &next](std::string_view& part) {
+        while (next < text.size() && text[next].empty()) ++next;
+        part = next < text.size() ? text[next++] : std::string_view();
+        return true;
+    };
+    return WriteTextTo(parts, writtenFor, write, progress);
+}
+
+bool WriteTextTo(const TextParts& parts, e_WrittenFor writtenFor, s_FileWrite& write,
+                 const std::function<void(std::size_t)>& progress) {
     t_lastWriteFailure[0] = '\0';
     write.failure.clear();
     write.refusedLink.clear();
     write.written.clear();
     write.bytes.reset();
+    bool cut = false;
     const bool ok = WriteThroughSafeFile(writtenFor, write, [&](std::FILE* file) {
         // In parts, each told once the stream took it (the stream's buffer written out).
         constexpr std::size_t kPart = std::size_t{16} << 10;
         std::size_t written = 0;
-        for (const std::string_view piece : text)
+        std::string_view piece;
+        while (parts(piece)) {
+            if (piece.empty()) return std::ferror(file) == 0;
             for (std::size_t at = 0; at < piece.size(); at += kPart) {
                 const std::size_t size = std::min(kPart, piece.size() - at);
                 if (std::fwrite(piece.data() + at, 1, size, file) != size) return false;
                 written += size;
                 if (progress) progress(written);
             }
-        return std::ferror(file) == 0;
+        }
+        cut = true;
+        return false;
     });
+    if (cut) write.failure = "the text came cut short";
     NoteLastWriteFailure(write.failure);
     return ok;
 }

@@ -106,6 +106,13 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_Fi
 // bytes so far) once the file's stream took it.
 bool WriteTextTo(std::span<const std::string_view> text, e_WrittenFor writtenFor,
                  s_FileWrite& write, const std::function<void(std::size_t)>& progress = {});
+// A text handed over part by part as it comes (from a pipe, say): each call puts the next part in
+// part, an empty one at the text's end, and gives false where the rest of the text cannot be had
+// (it was cut short).
+using TextParts = std::function<bool(std::string_view& part)>;
+// The same with the text's parts as they come; a text cut short is a failed write.
+bool WriteTextTo(const TextParts& parts, e_WrittenFor writtenFor, s_FileWrite& write,
+                 const std::function<void(std::size_t)>& progress = {});
 // The same for the document (document true) or the computation input, replacing target.
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,

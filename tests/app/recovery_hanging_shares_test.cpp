@@ -38,13 +38,6 @@ std::vector<std::string> RecoveryNamesHere(const fs::path& folder) {
     return RecoveryNamesIn({folder});
 }
 
-// What stderr says of a place that did not take the recovery in the seconds it was waited for.
-std::string NoAnswerText(const fs::path& folder, int seconds = 4) {
-    return "dravonet: the folder " + folder.string() + " did not take the recovery file within " +
-           std::to_string(seconds) +
-           " seconds (a share that does not answer, or a slow one); the next place takes it.\n";
-}
-
 // The seconds that stderr says a place was waited for (NoAnswerText); 0 when it says none.
 int WaitedSeconds(const std::string& said) {
     const std::string within = " did not take the recovery file within ";

@@ -253,6 +253,12 @@ std::string WrittenText(const fs::path& file) {
            "; the next start offers them.\n";
 }
 
+std::string NoAnswerText(const fs::path& folder, int seconds) {
+    return "dravonet: the folder " + folder.string() + " did not take the recovery file within " +
+           std::to_string(seconds) +
+           " seconds (a share that does not answer, or a slow one); the next place takes it.\n";
+}
+
 std::string EndedBySignalText(int signal, const fs::path& file) {
     return "dravonet: Ended by SIG" + std::string(::sigabbrev_np(signal)) + ".\n" +
            WrittenText(file);

@@ -170,6 +170,8 @@ inline constexpr double kEndsAtOnce = 9.5;
 // The texts the program says on stderr.
 // What stderr says of the unsaved changes written to the recovery file.
 std::string WrittenText(const fs::path& file);
+// What stderr says of a place that did not take the recovery in the seconds it was waited for.
+std::string NoAnswerText(const fs::path& folder, int seconds = 4);
 // What stderr says of an end by the ending signal in the main thread that wrote file.
 std::string EndedBySignalText(int signal, const fs::path& file);
 // What stderr says first of an end by the fatal signal (SIGABRT, SIGSEGV, SIGBUS); empty for
