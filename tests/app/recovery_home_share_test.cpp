@@ -223,16 +223,21 @@ TEST_F(RecoveryTest, ARecoveryOpenedFromAShareThatStopsAnsweringGoesToTheNextPla
     ASSERT_TRUE(frame.FileNew());
     started.fakes.messageBoxes.answers = {platform::BoxResult::Yes};
     const fs::path changes = work.Path() / "changes";
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = StartEndInAChild(frame, log, [&share, changes] {
+    const fs::path stopped = work.Path() / "stopped";
+    const pid_t child = StartEndInAChild(frame, log, [&share, changes, stopped] {
         app::MainFrame& opening = OpenTheRecoveryOffered({});
         GetConstructionLineList().NewLine()->AddPoint(60.0, 40.0);
         opening.Doc().SetModifiedFlag(true);
         testsupport::WriteFile(changes, app::SavedDocumentText());
         share.Stop();
+        testsupport::WriteFile(stopped, "");
         ::raise(SIGTERM);
     });
     ASSERT_GT(child, 0);
+    // Timed from the share's stop: the open before it goes at the share's speed, which a busy
+    // machine makes slow.
+    for (int waited = 0; waited < 600 && !fs::exists(stopped); ++waited) ::usleep(100000);
+    const auto start = std::chrono::steady_clock::now();
     const fs::path file = app::recovery::ShortenedRecoveryFileFor(document, Data());
     const std::string said = "dravonet: Ended by SIGTERM.\ndravonet: the folder " + mount.string() +
                              " did not take the recovery file within 4 seconds (a share that does "
