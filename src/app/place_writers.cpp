@@ -32,6 +32,14 @@ namespace {
 // folders) with one or two left behind by an ending before (a test's that went on).
 constexpr int kWriters = 4;
 constexpr std::size_t kWriterStack = std::size_t{256} << 10;
+// How long a hand-over waits for the writer's fork at the most.
+constexpr long long kForkMilliseconds = 1000;
+
+long long MonotonicMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // One writer: its thread sleeps on its pipe until a job is handed to it. busy from the hand-over
 // until its process ended and was waited for.
@@ -109,6 +117,20 @@ void KeepOnly(int keepA, int keepB, int keepC = -1) {
     ::_exit(0);
 }
 
+// A word of a report as a futex waits on it: shared between the ending and the writer's process,
+// so not a private one.
+int* Word(const std::atomic<int>& word) {
+    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+    return reinterpret_cast<int*>(const_cast<std::atomic<int>*>(&word));
+}
+
+// Tells the hand-over (HandToAPlaceWriter) that the writer's process was forked, or that the
+// writer writes in its thread.
+void TellTheHandOver(s_PlaceReport& report) {
+    report.forked = 1;
+    ::syscall(SYS_futex, Word(report.forked), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+}
+
 // The job of a writer, from a process of its own, waited for until it ended (the end of a pipe
 // that only it holds tells that, whatever the action of SIGCHLD); where no process can be had,
 // in this thread.
@@ -121,6 +143,7 @@ void RunTheJob(s_Writer& writer) {
         ::close(gone[0]);
         RunInTheWritersProcess(writer, gone[1], program);
     }
+    TellTheHandOver(*writer.report);
     if (child < 0) {
         if (piped) ::close(gone[0]), ::close(gone[1]);
         writer.job.run(writer.job.context, *writer.report);
@@ -234,32 +257,36 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
         report.textBytes = -1;
         report.state = 0;
         report.keeper = 0;
+        report.forked = 0;
         report.folderRefused = false;
         report.placed = {};
         report.written[0] = report.failure[0] = report.lostCause[0] = '\0';
         report.lostSignal = report.lostStatus = 0;
         writer.job = job;
         const char byte = 1;
-        if (::write(writer.wake[1], &byte, 1) == 1) return writer.report;
+        if (::write(writer.wake[1], &byte, 1) == 1) {
+            const long long until = MonotonicMilliseconds() + kForkMilliseconds;
+            for (long long now = MonotonicMilliseconds(); report.forked.load() == 0 && now < until;
+                 now = MonotonicMilliseconds()) {
+                const long long rest = until - now;
+                const timespec most{static_cast<time_t>(rest / 1000), (rest % 1000) * 1000000L};
+                ::syscall(SYS_futex, Word(report.forked), FUTEX_WAIT, 0, &most, nullptr, 0);
+            }
+            return writer.report;
+        }
         writer.busy = false;
     }
     return nullptr;
 }
 
-// The report's state as the word a futex waits on: shared between the ending and the writer's
-// process, so not a private one.
-int* StateWord(const s_PlaceReport& report) {
-    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
-    return reinterpret_cast<int*>(const_cast<std::atomic<int>*>(&report.state));
-}
-
 void TellTheEnding(s_PlaceReport& report) {
-    ::syscall(SYS_futex, StateWord(report), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+    ::syscall(SYS_futex, place_writers::Word(report.state), FUTEX_WAKE, INT_MAX, nullptr, nullptr,
+              0);
 }
 
 void WaitForTheReport(const s_PlaceReport& report, int milliseconds) {
     const timespec most{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    ::syscall(SYS_futex, StateWord(report), FUTEX_WAIT, 0, &most, nullptr, 0);
+    ::syscall(SYS_futex, place_writers::Word(report.state), FUTEX_WAIT, 0, &most, nullptr, 0);
 }
 
 void WaitForTheWritersEnd(const s_PlaceReport* report, int milliseconds) {

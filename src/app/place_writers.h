@@ -42,6 +42,9 @@ struct s_PlaceReport {
     // Who keeps the recovery once the ending gave the place up: 0 not decided, 1 the writer (its
     // file took its name), 2 the ending, which listed it elsewhere.
     std::atomic<int> keeper{0};
+    // 1 once the writer's process was forked (or the writer writes in its thread): the hand-over
+    // returns only then (HandToAPlaceWriter).
+    std::atomic<int> forked{0};
     bool folderRefused = false;
     FileIdentity placed;
     char written[4096] = {};
@@ -79,7 +82,10 @@ void StopPlaceWriters();
 bool HasPlaceWriters();
 
 // Hands the job to a free writer, whose report is cleared first: the report, which the ending
-// reads while the writer writes, or null when no writer is free.
+// reads while the writer writes, or null when no writer is free. Returns once the writer's
+// process was forked (a second at the most): a lock that the caller took while the fork was under
+// way (the allocator's, the C library's list of streams, as the caller goes on to make the text)
+// would stay held in that process, whose writing would wait for it for good.
 s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job);
 
 // Tells an ending that waits for report (WaitForTheReport) that its state changed: it wakes at
