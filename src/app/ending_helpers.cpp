@@ -5,11 +5,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace app {
@@ -26,6 +29,13 @@ std::atomic<pid_t> helpersProcess{0};
 std::atomic<pid_t> triedInProcess{0};
 int jobPipe[2] = {-1, -1};
 std::atomic<int> helperWaits{0};
+// Counts the jobs done: a wait for a helper (WaitForHelper) wakes as it changes.
+std::atomic<int> jobsDone{0};
+
+int* JobsDoneWord() {
+    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+    return reinterpret_cast<int*>(&jobsDone);
+}
 
 // A helper's thread: asleep on the pipe until a job comes. Signals go to the program's other
 // threads (here one would cut a system call short); a fault of its own ends it as any thread's.
@@ -55,6 +65,8 @@ void* HelperThread(void*) {
         if (endingMemory) StopUsingEndingMemoryInThisThread();
         // The job may be gone the moment it is marked done.
         job->state.store(s_EndingJob::kDone);
+        jobsDone.fetch_add(1);
+        ::syscall(SYS_futex, JobsDoneWord(), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
     }
 }
 
@@ -83,9 +95,11 @@ namespace ending_helpers_detail {
 
 void NoteWaiting(bool waits) { helperWaits.fetch_add(waits ? 1 : -1); }
 
-void PauseALittle() {
+int JobsDone() { return jobsDone.load(); }
+
+void PauseALittle(int jobsDoneBefore) {
     const timespec pause{0, 10 * 1000000L};
-    ::nanosleep(&pause, nullptr);
+    ::syscall(SYS_futex, JobsDoneWord(), FUTEX_WAIT_PRIVATE, jobsDoneBefore, &pause, nullptr, 0);
 }
 
 }  // namespace ending_helpers_detail

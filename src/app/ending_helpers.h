@@ -53,14 +53,18 @@ bool WaitingForAnEndingHelper();
 // Milliseconds of the monotonic clock.
 long long EndingClockMilliseconds();
 
-// Waits until done() or until the monotonic clock reaches deadline (milliseconds), looking every
-// 10 ms; whether done() came. Counted as a wait for a helper.
+// Waits until done() or until the monotonic clock reaches deadline (milliseconds), looking as
+// each job of a helper is done, and every 10 ms; whether done() came. Counted as a wait for a
+// helper.
 template <typename Done>
 bool WaitForHelper(const Done& done, long long deadline);
 
 namespace ending_helpers_detail {
 void NoteWaiting(bool waits);
-void PauseALittle();
+// The count of the jobs done so far, and a pause until it is no longer jobsDoneBefore (10 ms at
+// the most).
+int JobsDone();
+void PauseALittle(int jobsDoneBefore);
 }  // namespace ending_helpers_detail
 
 template <typename Done>
@@ -68,8 +72,11 @@ bool WaitForHelper(const Done& done, long long deadline) {
     ending_helpers_detail::NoteWaiting(true);
     bool came = done();
     while (!came && EndingClockMilliseconds() < deadline) {
-        ending_helpers_detail::PauseALittle();
+        // The count first: a job done after the look ends the pause at once.
+        const int jobsDone = ending_helpers_detail::JobsDone();
         came = done();
+        if (!came) ending_helpers_detail::PauseALittle(jobsDone);
+        came = came || done();
     }
     ending_helpers_detail::NoteWaiting(false);
     return came;
