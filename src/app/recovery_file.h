@@ -56,7 +56,8 @@ void WritePlacesFromThreads(bool threads);
 bool WritingRecoveryInThisThread();
 // Says on stderr and in the debug file, with write(2) alone, that the unsaved changes that the
 // recovery file under way in this thread was to keep could not be kept, as cause ("SIGSEGV (a
-// bad memory access)") ended its writing. Usable in a signal handler.
+// bad memory access)") ended its writing. The debug file's line is written by a process of its
+// own, which the caller does not wait for. Usable in a signal handler.
 void SayRecoveryLost(const char* cause);
 
 // At start-up: asks about each listed recovery file that is still there and that no other

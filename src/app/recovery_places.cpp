@@ -701,7 +701,9 @@ void SayRecoveryLost(const char* cause) {
     for (const char c : kTail) line[length++] = c;  // its '\0' too
     const char* const withoutName = line + sizeof kName - 1;
     platform::WriteWhole(STDERR_FILENO, line);
-    platform::WriteWhole(debugDescriptor.load(), withoutName);
+    // The debug file may lie on a share that does not answer: the recovery was not listed, and the
+    // ending waits on nothing in the home.
+    WriteFromAProcessOfItsOwn(debugDescriptor.load(), withoutName);
 }
 
 }  // namespace app

@@ -318,13 +318,7 @@ TEST_F(RecoveryTest, AHangAfterTheRecoveryIsListedSaysWhereTheChangeWasKept) {
     const fs::path log = work.Path() / "listed.stderr";
     const fs::path file = work.Path() / "listed.recovery.preinput-kliven";
     const int status = EndInAChild(frame, log, [] {
-        int ends[2];
-        if (Cpp_FileIO::DebugFileDescriptor() < 0 || ::pipe(ends) != 0) ::_exit(5);
-        ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
-        const std::string block(4096, 'x');
-        while (::write(ends[1], block.data(), block.size()) > 0) {}
-        ::fcntl(ends[1], F_SETFL, 0);
-        ::dup2(ends[1], Cpp_FileIO::DebugFileDescriptor());
+        HangTheDebugFile();
         ::raise(SIGTERM);
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -305,9 +305,35 @@ TEST_F(RecoveryTest, AFaultInsideTheRecoverysWriteSaysThatTheChangesWereLost) {
     }
 }
 
+// Regression: where a fault ended the recovery's write, the ending wrote that the changes were
+// lost to the debug file itself: a debug file on a home that stopped answering (here a full pipe
+// that nobody reads) held the ending until the watchdog ended it, and said that the writing made
+// no progress. The recovery was never listed, so the ending waits on nothing in the home: the
+// line goes to the debug file from a process of its own, and the program ends by the fault at
+// once.
+TEST_F(RecoveryTest, ALossThatTheDebugFileDoesNotTakeDoesNotHoldTheEnding) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    const fs::path document = work.Path() / "lost.preinput-kliven";
+    const fs::path log = work.Path() / "lost.stderr";
+    MakeChangedProblem(frame, document);
+    const int status = EndInAChild(frame, log, [] {
+        HangTheDebugFile();
+        EndWithAFaultInTheWriting([] { ::raise(SIGTERM); }, [] { ::raise(SIGSEGV); });
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
+    EXPECT_EQ(ProgramsWords(testsupport::ReadFile(log)),
+              "dravonet: Ended by SIGTERM.\ndravonet: Ended by SIGTERM with unsaved changes to " +
+                  document.string() +
+                  "; they could not be kept: SIGSEGV (a bad memory access) ended the writing of "
+                  "the recovery file.\n");
+    frame.Doc().SetModifiedFlag(false);
+}
+
 // Regression: the line that a fault ended the recovery's write went to the debug file in three
 // writes, and another instance's line landed inside it. It goes to stderr and to the debug file
-// each by one write(2).
+// each by one write(2): the debug file's from a process of its own, which the ending does not
+// wait for (none of its writes is this process's).
 TEST_F(RecoveryTest, TheLineThatAFaultEndedTheRecoverysWriteGoesOutByOneWrite) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
@@ -337,13 +363,17 @@ TEST_F(RecoveryTest, TheLineThatAFaultEndedTheRecoverysWriteGoesOutByOneWrite) {
     app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     ::dup2(savedStderr, STDERR_FILENO);
     ::close(savedStderr);
-    EXPECT_EQ(writes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(writes, (std::vector<int>{1, 0}));
     const std::string lost = "Ended by SIGTERM with unsaved changes to " + document.string() +
                              "; they could not be kept: a test's fault ended the writing of the "
                              "recovery file.\n";
     EXPECT_EQ(testsupport::ReadFile(log), "dravonet: " + lost + "dravonet: " + lost);
-    EXPECT_EQ(testsupport::ReadFile(Data() / "debug.out").substr(debugBefore, 2 * lost.size()),
-              lost + lost);
+    std::string debug;
+    for (int waited = 0; waited < 50 && debug.size() < 2 * lost.size(); ++waited) {
+        if (waited > 0) ::usleep(100000);
+        debug = testsupport::ReadFile(Data() / "debug.out").substr(debugBefore);
+    }
+    EXPECT_EQ(debug.substr(0, 2 * lost.size()), lost + lost);
 }
 
 // A save of the document whose flush to the disk ends the program by end.

@@ -294,6 +294,16 @@ void StallWhileTheProgramLives() {
     ::_exit(0);
 }
 
+void HangTheDebugFile() {
+    int ends[2];
+    if (Cpp_FileIO::DebugFileDescriptor() < 0 || ::pipe(ends) != 0) ::_exit(5);
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const std::string block(4096, 'x');
+    while (::write(ends[1], block.data(), block.size()) > 0) {}
+    ::fcntl(ends[1], F_SETFL, 0);
+    ::dup2(ends[1], Cpp_FileIO::DebugFileDescriptor());
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -186,6 +186,10 @@ std::string ProgramsWords(const std::string& said);
 // program's calls it, that process ends (as it stands: its files stay) once the program has ended,
 // so that a test leaves no process behind. Never returns.
 [[noreturn]] void StallWhileTheProgramLives();
+
+// In a child that is to end: the debug file becomes a pipe that is full and that nobody reads, as
+// one on a home that stopped answering holds a write to it. The child ends with 5 where it cannot.
+void HangTheDebugFile();
 // The seconds since start.
 double SecondsSince(std::chrono::steady_clock::time_point start);
 // The seconds from start until the child's stderr (log) said all of said (it goes on ending
