@@ -2,17 +2,15 @@
 
 #include "app/ending_memory.h"
 #include "platform/detached_thread.h"
+#include "platform/futex_word.h"
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <linux/futex.h>
 #include <pthread.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace app {
@@ -31,11 +29,6 @@ int jobPipe[2] = {-1, -1};
 std::atomic<int> helperWaits{0};
 // Counts the jobs done: a wait for a helper (WaitForHelper) wakes as it changes.
 std::atomic<int> jobsDone{0};
-
-int* JobsDoneWord() {
-    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
-    return reinterpret_cast<int*>(&jobsDone);
-}
 
 // A helper's thread: asleep on the pipe until a job comes. Signals go to the program's other
 // threads (here one would cut a system call short); a fault of its own ends it as any thread's.
@@ -66,7 +59,7 @@ void* HelperThread(void*) {
         // The job may be gone the moment it is marked done.
         job->state.store(s_EndingJob::kDone);
         jobsDone.fetch_add(1);
-        ::syscall(SYS_futex, JobsDoneWord(), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+        platform::WakeWordWaiters(jobsDone, platform::e_WordScope::Process);
     }
 }
 
@@ -98,8 +91,7 @@ void NoteWaiting(bool waits) { helperWaits.fetch_add(waits ? 1 : -1); }
 int JobsDone() { return jobsDone.load(); }
 
 void PauseALittle(int jobsDoneBefore) {
-    const timespec pause{0, 10 * 1000000L};
-    ::syscall(SYS_futex, JobsDoneWord(), FUTEX_WAIT_PRIVATE, jobsDoneBefore, &pause, nullptr, 0);
+    platform::WaitWhileWordIs(jobsDone, jobsDoneBefore, 10, platform::e_WordScope::Process);
 }
 
 }  // namespace ending_helpers_detail

@@ -70,13 +70,13 @@ void PauseALittle(int jobsDoneBefore);
 template <typename Done>
 bool WaitForHelper(const Done& done, long long deadline) {
     ending_helpers_detail::NoteWaiting(true);
-    bool came = done();
-    while (!came && EndingClockMilliseconds() < deadline) {
+    bool came = false;
+    for (;;) {
         // The count first: a job done after the look ends the pause at once.
         const int jobsDone = ending_helpers_detail::JobsDone();
         came = done();
-        if (!came) ending_helpers_detail::PauseALittle(jobsDone);
-        came = came || done();
+        if (came || EndingClockMilliseconds() >= deadline) break;
+        ending_helpers_detail::PauseALittle(jobsDone);
     }
     ending_helpers_detail::NoteWaiting(false);
     return came;

@@ -1,24 +1,23 @@
 #include "app/place_writers.h"
 
+#include "app/ending_helpers.h"
 #include "app/ending_memory.h"
 #include "core/safe_output_file.h"
 #include "platform/detached_thread.h"
+#include "platform/futex_word.h"
 #include "platform/whole_write.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <linux/futex.h>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,12 +33,8 @@ constexpr int kWriters = 4;
 constexpr std::size_t kWriterStack = std::size_t{256} << 10;
 // How long a hand-over waits for the writer's fork at the most.
 constexpr long long kForkMilliseconds = 1000;
-
-long long MonotonicMilliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
+// The reports lie in memory shared with the writers' processes.
+constexpr auto kShared = platform::e_WordScope::Shared;
 
 // One writer: its thread sleeps on its pipe until a job is handed to it. busy from the hand-over
 // until its process ended and was waited for.
@@ -117,18 +112,11 @@ void KeepOnly(int keepA, int keepB, int keepC = -1) {
     ::_exit(0);
 }
 
-// A word of a report as a futex waits on it: shared between the ending and the writer's process,
-// so not a private one.
-int* Word(const std::atomic<int>& word) {
-    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
-    return reinterpret_cast<int*>(const_cast<std::atomic<int>*>(&word));
-}
-
 // Tells the hand-over (HandToAPlaceWriter) that the writer's process was forked, or that the
 // writer writes in its thread.
 void TellTheHandOver(s_PlaceReport& report) {
     report.forked = 1;
-    ::syscall(SYS_futex, Word(report.forked), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+    platform::WakeWordWaiters(report.forked, kShared);
 }
 
 // The job of a writer, from a process of its own, waited for until it ended (the end of a pipe
@@ -265,13 +253,10 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
         writer.job = job;
         const char byte = 1;
         if (::write(writer.wake[1], &byte, 1) == 1) {
-            const long long until = MonotonicMilliseconds() + kForkMilliseconds;
-            for (long long now = MonotonicMilliseconds(); report.forked.load() == 0 && now < until;
-                 now = MonotonicMilliseconds()) {
-                const long long rest = until - now;
-                const timespec most{static_cast<time_t>(rest / 1000), (rest % 1000) * 1000000L};
-                ::syscall(SYS_futex, Word(report.forked), FUTEX_WAIT, 0, &most, nullptr, 0);
-            }
+            const long long until = EndingClockMilliseconds() + kForkMilliseconds;
+            for (long long now = EndingClockMilliseconds();
+                 report.forked.load() == 0 && now < until; now = EndingClockMilliseconds())
+                platform::WaitWhileWordIs(report.forked, 0, static_cast<int>(until - now), kShared);
             return writer.report;
         }
         writer.busy = false;
@@ -280,13 +265,11 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
 }
 
 void TellTheEnding(s_PlaceReport& report) {
-    ::syscall(SYS_futex, place_writers::Word(report.state), FUTEX_WAKE, INT_MAX, nullptr, nullptr,
-              0);
+    platform::WakeWordWaiters(report.state, place_writers::kShared);
 }
 
 void WaitForTheReport(const s_PlaceReport& report, int milliseconds) {
-    const timespec most{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    ::syscall(SYS_futex, place_writers::Word(report.state), FUTEX_WAIT, 0, &most, nullptr, 0);
+    platform::WaitWhileWordIs(report.state, 0, milliseconds, place_writers::kShared);
 }
 
 void WaitForTheWritersEnd(const s_PlaceReport* report, int milliseconds) {

@@ -360,11 +360,7 @@ TEST_F(RecoveryTest, AHangBeforeTheRecoveryIsListedIsSaidInTheDebugFileToo) {
     const std::string lost = "Ended by SIGTERM with unsaved changes to " + document.string() +
                              "; they could not be kept: the writing of the recovery file made no "
                              "progress for 4 seconds.\n";
-    std::string debug;
-    for (int waited = 0; waited < 50; ++waited, ::usleep(100000))
-        if ((debug = testsupport::ReadFile(Data() / "debug.out").substr(debugBefore))
-                .ends_with(lost))
-            break;
+    const std::string debug = DebugLinesSince(debugBefore, lost);
     EXPECT_TRUE(debug.ends_with(lost)) << debug;
 }
 

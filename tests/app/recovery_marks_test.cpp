@@ -368,11 +368,7 @@ TEST_F(RecoveryTest, TheLineThatAFaultEndedTheRecoverysWriteGoesOutByOneWrite) {
                              "; they could not be kept: a test's fault ended the writing of the "
                              "recovery file.\n";
     EXPECT_EQ(testsupport::ReadFile(log), "dravonet: " + lost + "dravonet: " + lost);
-    std::string debug;
-    for (int waited = 0; waited < 50 && debug.size() < 2 * lost.size(); ++waited) {
-        if (waited > 0) ::usleep(100000);
-        debug = testsupport::ReadFile(Data() / "debug.out").substr(debugBefore);
-    }
+    const std::string debug = DebugLinesSince(debugBefore, lost + lost);
     EXPECT_EQ(debug.substr(0, 2 * lost.size()), lost + lost);
 }
 

@@ -80,6 +80,16 @@ void RecoveryTest::MakeChangedProblem(app::MainFrame& frame, const fs::path& nam
     frame.Doc().SetModifiedFlag(true);
 }
 
+std::string RecoveryTest::DebugLinesSince(std::size_t before, const std::string& awaited) const {
+    std::string lines;
+    for (int waited = 0; waited < 50; ++waited, ::usleep(100000)) {
+        const std::string debug = testsupport::ReadFile(Data() / "debug.out");
+        lines = debug.size() > before ? debug.substr(before) : std::string();
+        if (lines.find(awaited) != std::string::npos) break;
+    }
+    return lines;
+}
+
 RecoveryTest::s_Case RecoveryTest::MakeChangedCase(app::MainFrame& frame, const std::string& name) {
     s_Case c{work.Path() / (name + ".preinput-kliven"),
              work.Path() / (name + ".recovery.preinput-kliven"),
