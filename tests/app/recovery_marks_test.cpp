@@ -368,8 +368,9 @@ TEST_F(RecoveryTest, TheLineThatAFaultEndedTheRecoverysWriteGoesOutByOneWrite) {
                              "; they could not be kept: a test's fault ended the writing of the "
                              "recovery file.\n";
     EXPECT_EQ(testsupport::ReadFile(log), "dravonet: " + lost + "dravonet: " + lost);
-    const std::string debug = DebugLinesSince(debugBefore, lost + lost);
-    EXPECT_EQ(debug.substr(0, 2 * lost.size()), lost + lost);
+    // Each whole, wherever the ending's own lines landed beside them.
+    const std::string debug = DebugLinesSince(debugBefore, lost, 2);
+    EXPECT_EQ(TimesAsLines(debug, lost), 2) << debug;
 }
 
 // A save of the document whose flush to the disk ends the program by end.

@@ -80,12 +80,20 @@ void RecoveryTest::MakeChangedProblem(app::MainFrame& frame, const fs::path& nam
     frame.Doc().SetModifiedFlag(true);
 }
 
-std::string RecoveryTest::DebugLinesSince(std::size_t before, const std::string& awaited) const {
+int RecoveryTest::TimesAsLines(const std::string& text, const std::string& lines) {
+    int times = 0;
+    for (std::size_t at = text.find(lines); at != std::string::npos; at = text.find(lines, at + 1))
+        if (at == 0 || text[at - 1] == '\n') ++times;
+    return times;
+}
+
+std::string RecoveryTest::DebugLinesSince(std::size_t before, const std::string& awaited,
+                                          int times) const {
     std::string lines;
     for (int waited = 0; waited < 50; ++waited, ::usleep(100000)) {
         const std::string debug = testsupport::ReadFile(Data() / "debug.out");
         lines = debug.size() > before ? debug.substr(before) : std::string();
-        if (lines.find(awaited) != std::string::npos) break;
+        if (TimesAsLines(lines, awaited) >= times) break;
     }
     return lines;
 }

@@ -89,10 +89,13 @@ protected:
     // The program's data folder, where untitled recoveries, the listings (recovery/) and the
     // debug file (debug.out) go.
     fs::path Data() const { return data.Path() / "dravonet"; }
-    // What the debug file holds past its first before bytes, once it holds awaited there (5
-    // seconds at the most): lines that a process of its own writes, which the ending does not
-    // wait for.
-    std::string DebugLinesSince(std::size_t before, const std::string& awaited) const;
+    // What the debug file holds past its first before bytes, once it holds the lines awaited
+    // there, times over, each where a line begins (5 seconds at the most): lines that a process
+    // of its own writes, which the ending does not wait for.
+    std::string DebugLinesSince(std::size_t before, const std::string& awaited,
+                                int times = 1) const;
+    // How often lines (whole lines) stand in text where a line begins.
+    static int TimesAsLines(const std::string& text, const std::string& lines);
     // A case named name: its document, its recovery file and the log of its stderr, and the text
     // a save writes of the example changed under that document, which it is now.
     struct s_Case {
