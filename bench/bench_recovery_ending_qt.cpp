@@ -18,6 +18,7 @@
 // Medians of 5 repetitions unless --benchmark_repetitions is given.
 
 #include "app/document.h"
+#include "app/ending_home.h"
 #include "app/ending_memory.h"
 #include "app/place_writers.h"
 #include "app/recovery_file.h"
@@ -141,8 +142,8 @@ void BM_Ending(benchmark::State& state) {
         RemoveWhatWasWritten(document);
         s_Measure ending;
         // As a logout's SIGTERM ends the program: the ending's memory, its first room the memory
-        // set aside at the start, and the places' writers made at the start, whose processes
-        // write the places.
+        // set aside at the start, and the helpers and the places' writers made at the start (the
+        // document's folder is on a local disk: its writer writes it in its thread).
         const bool ended = InChild(
             [doc] {
                 std::size_t bytes = 0;
@@ -151,7 +152,11 @@ void BM_Ending(benchmark::State& state) {
                 bool listed = false;
                 return !app::WriteRecoveryFile(*doc, "Ended by SIGTERM", &listed).empty() && listed;
             },
-            ending, app::MakePlaceWriters);
+            ending,
+            [] {
+                app::KnowTheEndingsFolders();
+                app::MakePlaceWriters();
+            });
         if (!ended) state.SkipWithError("the ending kept nothing");
         state.SetIterationTime(ending.wall);
         measured += ending.wall;

@@ -6,6 +6,7 @@
 #include "platform/user_folders.h"
 #include "platform/whole_write.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -177,14 +178,15 @@ void KnowTheEndingsFolders() {
     for (; slot < std::size(setUpAsks); ++slot) setUpAsks[slot] = nullptr;
 }
 
-bool LocalForTheEnding(const fs::path& folder) {
+bool LocalForTheEnding(const fs::path& folder, int atMost) {
     s_Ask* ask = KeptAsk(folder.string());
     if (ask == nullptr) {
         ask = AskAbout(folder.string());
         if (ask == nullptr) return false;
         laterAsks[nextLaterAsk++ % kAsks] = ask;
     }
-    WaitForHelper([ask] { return ask->answer.load() != 0; }, ask->since + kLocalityMilliseconds);
+    WaitForHelper([ask] { return ask->answer.load() != 0; },
+                  std::min(ask->since + kLocalityMilliseconds, EndingClockMilliseconds() + atMost));
     return ask->answer.load() == 1;
 }
 

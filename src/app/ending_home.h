@@ -34,8 +34,9 @@ void KnowTheEndingsFolders();
 
 // Whether folder lies on a local disk (platform::OnLocalFileSystem): as known, else asked from a
 // helper; false where no answer came within kLocalityMilliseconds of the asking (a share that does
-// not answer), or no helper could be had. Never waits on the folder itself.
-bool LocalForTheEnding(const std::filesystem::path& folder);
+// not answer), or within atMost milliseconds of this call, or no helper could be had. Never waits
+// on the folder itself.
+bool LocalForTheEnding(const std::filesystem::path& folder, int atMost = kLocalityMilliseconds);
 
 // From now on, until WriteTheHomeAfterTheEnding, the debug file's lines are held in memory
 // (without allocating: a fault's ending has only its own memory).

@@ -33,8 +33,10 @@ constexpr int kWriters = 4;
 constexpr std::size_t kWriterStack = std::size_t{256} << 10;
 // How long a hand-over waits for the writer's fork at the most.
 constexpr long long kForkMilliseconds = 1000;
-// The reports lie in memory shared with the writers' processes.
+// The reports lie in memory shared with the writers' processes, each with its ring after it.
 constexpr auto kShared = platform::e_WordScope::Shared;
+constexpr std::size_t kReportBytes = (sizeof(s_PlaceReport) + 4095) / 4096 * 4096;
+constexpr std::size_t kReportAndRingBytes = kReportBytes + kStreamRingBytes;
 
 // One writer: its thread sleeps on its pipe until a job is handed to it. busy from the hand-over
 // until its process ended and was waited for.
@@ -56,8 +58,10 @@ s_Writer writers[kWriters];
 // the one whose threads the slots' running tells of.
 std::atomic<pid_t> writersProcess{0};
 std::atomic<pid_t> slotsProcess{0};
-// The writer's process of this process's (0: this is none), and its report.
+// The writer's process of this process's (0: this is none), the program it writes for, and its
+// report.
 std::atomic<pid_t> writerProcess{0};
+pid_t writersProgram = 0;
 s_PlaceReport* writerReport = nullptr;
 // The writers of the places the ending left to them.
 std::atomic<s_Writer*> left[kWriters] = {};
@@ -70,11 +74,10 @@ void CopyText(char* to, std::size_t size, const char* from) {
 
 // In the writer's process: only the descriptors it needs stay open (the job's, and the end of
 // the pipe that tells its thread when the process is gone), above all not the connection to the
-// display, which would keep the program's window up for as long as the process writes, nor the
-// end of a pipe that streams a text to another writer; its standard ones go to /dev/null. Only
-// system calls.
-void KeepOnly(int keepA, int keepB, int keepC = -1) {
-    int kept[3] = {keepA, keepB, keepC};
+// display, which would keep the program's window up for as long as the process writes; its
+// standard ones go to /dev/null. Only system calls.
+void KeepOnly(int keepA, int keepB) {
+    int kept[2] = {keepA, keepB};
     std::sort(std::begin(kept), std::end(kept));
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     for (int fd = 0; fd <= 2; ++fd)
@@ -96,10 +99,11 @@ void KeepOnly(int keepA, int keepB, int keepC = -1) {
 // program's handlers, which note the loss (NoteTheWritersLoss).
 [[noreturn]] void RunInTheWritersProcess(s_Writer& writer, int gone, pid_t program) {
     writerProcess = ::getpid();
+    writersProgram = program;
     // Its files are the program's: a start tells what it leaves by the program's mark.
     Cpp_SafeOutputFile::NameFilesAs(program);
     writerReport = writer.report;
-    KeepOnly(writer.job.keep, gone, writer.job.keepToo);
+    KeepOnly(writer.job.keep, gone);
     ::setsid();
     sigset_t ending;
     sigemptyset(&ending);
@@ -120,9 +124,14 @@ void TellTheHandOver(s_PlaceReport& report) {
 }
 
 // The job of a writer, from a process of its own, waited for until it ended (the end of a pipe
-// that only it holds tells that, whatever the action of SIGCHLD); where no process can be had,
-// in this thread.
+// that only it holds tells that, whatever the action of SIGCHLD); in this thread where the job
+// asks it, or no process can be had.
 void RunTheJob(s_Writer& writer) {
+    if (writer.job.inThread) {
+        TellTheHandOver(*writer.report);
+        writer.job.run(writer.job.context, *writer.report);
+        return;
+    }
     int gone[2] = {-1, -1};
     const pid_t program = ::getpid();
     const bool piped = ::pipe2(gone, O_CLOEXEC) == 0;
@@ -199,9 +208,9 @@ void MakePlaceWriters() {
         writer.wake[0] = writer.wake[1] = -1;
         writer.busy = true;
         // A report of its own: one a forked child inherited is shared with its parent.
-        if (writer.report != nullptr) ::munmap(writer.report, sizeof(s_PlaceReport));
+        if (writer.report != nullptr) ::munmap(writer.report, kReportAndRingBytes);
         writer.report = nullptr;
-        void* page = ::mmap(nullptr, sizeof(s_PlaceReport), PROT_READ | PROT_WRITE,
+        void* page = ::mmap(nullptr, kReportAndRingBytes, PROT_READ | PROT_WRITE,
                             MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (page == MAP_FAILED) continue;
         writer.report = new (page) s_PlaceReport;
@@ -243,6 +252,8 @@ s_PlaceReport* HandToAPlaceWriter(const s_PlaceJob& job) {
         s_PlaceReport& report = *writer.report;
         report.bytes = 0;
         report.textBytes = -1;
+        report.streamPut = report.streamTaken = 0;
+        report.streamEnded = report.writerWaits = report.endingWaits = 0;
         report.state = 0;
         report.keeper = 0;
         report.forked = 0;
@@ -307,6 +318,14 @@ void NoteKeptElsewhere() {
         if (const pid_t process = writer->process.load(); process > 0) ::kill(process, SIGKILL);
         --writer->signalling;
     }
+}
+
+char* StreamRingOf(const s_PlaceReport& report) {
+    return const_cast<char*>(reinterpret_cast<const char*>(&report)) + place_writers::kReportBytes;
+}
+
+bool TheWritersProgramEnded() {
+    return InAPlaceWriterProcess() && ::getppid() != place_writers::writersProgram;
 }
 
 bool InAPlaceWriterProcess() {

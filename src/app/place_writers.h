@@ -1,14 +1,14 @@
 #pragma once
 // The writers of the ending's places (app/recovery_places.h): threads made as the ending handlers
 // are set up, before any ending, asleep on a pipe each until the ending hands one a place to
-// write. The thread writes it from a process of its own, forked for the place (by _Fork: no fork
-// handler runs, and no lock that the code that failed may hold is taken), which tells the ending
-// how far it got through memory they share. So a share that does not answer holds that process
-// alone: not the ending, which gives the place up in time, and not the program's end, nor its
-// window, whose connection the process closes first. The thread waits for its process and takes
-// its end, so that a program that goes on (a test's) keeps no process that ended; the ending
-// itself never waits for it, and a process still writing when the program ends is left to
-// finish on its own.
+// write. The thread writes a place on a share from a process of its own, forked for the place (by
+// _Fork: no fork handler runs, and no lock that the code that failed may hold is taken), which
+// tells the ending how far it got through memory they share. So a share that does not answer
+// holds that process alone: not the ending, which gives the place up in time, and not the
+// program's end, nor its window, whose connection the process closes first. A place on a local
+// disk it writes itself. The thread waits for its process and takes its end, so that a program
+// that goes on (a test's) keeps no process that ended; the ending itself never waits for it, and
+// a process still writing when the program ends is left to finish on its own.
 //
 //     MakePlaceWriters();                                        // at the set-up of the handlers
 //     s_PlaceReport* report = HandToAPlaceWriter(job);           // null: none is free
@@ -33,9 +33,22 @@ namespace app {
 struct s_PlaceReport {
     // The bytes that reached the place's file so far.
     std::atomic<std::size_t> bytes{0};
-    // Of a text the ending streams to the writer as it makes it: its bytes, said once the whole
-    // text was sent, before the stream ends (-1 until then, and for good where it was cut short).
+    // Of a text the ending streams to the writer as it makes it (StreamRingOf): its bytes, said
+    // once the whole text was sent, before the stream ends (-1 until then, and for good where it
+    // was cut short).
     std::atomic<long long> textBytes{-1};
+    // The stream's bytes that the ending put in the ring and that the writer took from it so far,
+    // and 1 once the ending ended the stream (whole, or cut short).
+    std::atomic<long long> streamPut{0};
+    std::atomic<long long> streamTaken{0};
+    std::atomic<int> streamEnded{0};
+    // The words each side waits on while the ring is empty (put) or full (taken): bumped as bytes
+    // are put (each half ring, not each piece: a side asleep is woken seldom), as they are
+    // taken, and at the stream's end; and whether a side sleeps, which the other then wakes.
+    std::atomic<int> putTick{0};
+    std::atomic<int> takenTick{0};
+    std::atomic<int> writerWaits{0};
+    std::atomic<int> endingWaits{0};
     // 0 while it writes, 1 once the file is in place, 2 when the place refused it, 3 when a fault
     // ended the writing (lost*).
     std::atomic<int> state{0};
@@ -58,16 +71,29 @@ struct s_PlaceReport {
 
 // What a writer runs for the ending: run(context, report), in the writer's process (or in its
 // thread, or in the calling thread, where no process or thread could be had). context is the
-// caller's, and stays valid while the writer may use it; keep and keepToo are descriptors that
-// the writer's process keeps open (the debug file's, the pipe of a streamed text; -1: none),
-// endingMemory whether the writer allocates from the ending's memory (app/ending_memory.h).
+// caller's, and stays valid while the writer may use it; keep is a descriptor that the writer's
+// process keeps open (the debug file's; -1: none), endingMemory whether the writer allocates from
+// the ending's memory (app/ending_memory.h). inThread: the writer runs it in its thread, with no
+// process of its own (a place on a local disk, which no share can hold: its write then costs no
+// fork, and no switch between processes as the ending streams the text to it).
 struct s_PlaceJob {
     void (*run)(void* context, s_PlaceReport& report) = nullptr;
     void* context = nullptr;
     int keep = -1;
     bool endingMemory = false;
-    int keepToo = -1;
+    bool inThread = false;
 };
+
+// The ring of kStreamRingBytes through which the ending streams a text to the writer of report as
+// it makes it: memory shared with the writer's process, made with the report, at the same
+// address in both. The ending puts bytes at streamPut (modulo its size), the writer takes them
+// at streamTaken: no copy through the kernel, and no wake for each piece.
+constexpr std::size_t kStreamRingBytes = std::size_t{1} << 20;
+char* StreamRingOf(const s_PlaceReport& report);
+
+// In a place writer's process: whether the program it writes for has ended (a stream it was
+// sending is then cut short). False elsewhere. Only system calls.
+bool TheWritersProgramEnded();
 
 // Makes the writers' threads of this process unless they are there: at the set-up of the ending
 // handlers, again in a forked child that sets them up (its parent's threads are not there). A

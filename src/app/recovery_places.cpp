@@ -13,6 +13,7 @@
 #include "app/recovery_removal.h"
 #include "app/recovery_state.h"
 #include "app/signal_ending.h"
+#include "app/stream_ring.h"
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "model/writer.h"
@@ -31,11 +32,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,6 +138,8 @@ FileIdentity DocumentStateToKeep(const CDravonetDoc& doc) {
 // takes longer than some seconds to end. What is left is time for the next place.
 constexpr int kPlaceMilliseconds = 4000;
 constexpr int kPlaceProgressMilliseconds = 7000;
+// How long the ending waits to know whether the first place's folder is on a local disk.
+constexpr int kPlaceLocalityMilliseconds = 100;
 
 long long NowMilliseconds() {
     timespec now{};
@@ -155,9 +156,8 @@ long long NowMilliseconds() {
 // (app/recovery_marks.h).
 struct s_PlaceWrite {
     // The text, made whole; where it is null, the ending streams it to the writer as it makes it,
-    // through the pipe whose reading end is streamFrom.
+    // through the ring of the writer's report.
     std::shared_ptr<const RecoveryText> text;
-    int streamFrom = -1;
     fs::path place;
     fs::path modeOf;
     std::optional<FileIdentity> held;
@@ -165,6 +165,8 @@ struct s_PlaceWrite {
     bool privateFolder = false;
     bool dataFolder = false;
     bool endingMemory = false;
+    // On a local disk: written in its writer's thread, not from a process of its own.
+    bool local = false;
     // What the writer told: the private folder was another's, or could not be made.
     bool folderRefused = false;
     // 1 once the file is in place, 2 when the place refused it.
@@ -187,27 +189,6 @@ TextParts PartsOf(const RecoveryText& text) {
     return [pieces = text.Pieces(), next = std::size_t{0}](std::string_view& part) mutable {
         part = next < pieces.size() ? pieces[next++] : std::string_view();
         return true;
-    };
-}
-
-// The text that the ending streams through the pipe fd as it makes it, read in parts: whole where
-// the pipe ends after as many bytes as the ending said the text has (a pipe that ends before, or
-// fails, cut it short).
-TextParts PipedParts(int fd, const s_PlaceReport& report) {
-    constexpr std::size_t kPart = std::size_t{64} << 10;
-    const std::shared_ptr<char[]> buffer(new char[kPart]);
-    return [fd, &report, buffer, got = 0LL](std::string_view& part) mutable {
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer.get(), kPart);
-            if (n > 0) {
-                got += n;
-                part = std::string_view(buffer.get(), static_cast<std::size_t>(n));
-                return true;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            part = {};
-            return n == 0 && report.textBytes.load() == got;
-        }
     };
 }
 
@@ -243,8 +224,7 @@ void WriteThePlace(s_PlaceWrite* write, s_PlaceReport& report) {
             // holds it; any other name is taken only where it is free, so that nothing another
             // instance wrote, at the same moment or before, is written over.
             fs::path written;
-            const TextParts parts =
-                write->text ? PartsOf(*write->text) : PipedParts(write->streamFrom, report);
+            const TextParts parts = write->text ? PartsOf(*write->text) : RingParts(report);
             ok = WriteRecoveryText(parts, write->place, newName, written, write->modeOf,
                                    write->held, notePlacing, progress);
             if (ok)
@@ -374,82 +354,63 @@ private:
 };
 
 // A text streamed to a place's writer as the ending makes it (MakeRecoveryProblemText), through
-// a pipe whose writing end does not block: while the pipe is full, the ending waits for the
-// writer as it waits for a place. Once the place ended (it refused the file, or a fault ended
-// its writer) or was given up, the rest of the text goes nowhere.
+// the ring of the writer's report: while the ring is full, the ending waits for the writer as it
+// waits for a place. Once the place ended (it refused the file, or a fault ended its writer) or
+// was given up, the rest of the text goes nowhere.
 struct s_Stream {
-    int fd;
+    RingSender sender;
     s_PlaceReport& report;
     PlaceWait& wait;
-    long long sent = 0;
     bool placeEnded = false;
     bool givenUp = false;
 };
+
+// Waits, as for a place, until the writer made room in the ring (or the place ended, or it was
+// given up).
+void WaitForRoom(s_Stream& stream) {
+    waitingForAPlace = true;
+    stream.wait.Start();
+    while (!stream.sender.HasRoom()) {
+        if (stream.report.state.load() != 0) {
+            stream.placeEnded = true;
+            break;
+        }
+        if (!stream.wait.GoesOn()) {
+            stream.givenUp = true;
+            break;
+        }
+        stream.sender.WaitForRoom(20);
+    }
+    stream.wait.Stop();
+    waitingForAPlace = false;
+}
 
 void SendToThePlace(void* context, const char* data, std::size_t size) {
     auto& stream = *static_cast<s_Stream*>(context);
     CountRecoveryTextBytes(size);
     while (size > 0 && !stream.placeEnded && !stream.givenUp) {
-        const ssize_t n = ::write(stream.fd, data, size);
-        if (n > 0) {
-            data += n;
-            size -= static_cast<std::size_t>(n);
-            stream.sent += n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) {
-            stream.placeEnded = true;
-            break;
-        }
-        waitingForAPlace = true;
-        stream.wait.Start();
-        for (;;) {
-            if (stream.report.state.load() != 0) {
-                stream.placeEnded = true;
-                break;
-            }
-            if (!stream.wait.GoesOn()) {
-                stream.givenUp = true;
-                break;
-            }
-            pollfd out{stream.fd, POLLOUT, 0};
-            if (::poll(&out, 1, 20) > 0) break;
-        }
-        stream.wait.Stop();
-        waitingForAPlace = false;
+        const std::size_t put = stream.sender.Put(data, size);
+        data += put;
+        size -= put;
+        if (put == 0) WaitForRoom(stream);
     }
 }
 
-// The pipe's size for a streamed text: a small problem's text fits whole, so that its making
-// never waits for the writer's process to start.
-constexpr int kStreamPipeBytes = 1 << 20;
-
-// Hands the place to a writer's process with the text streamed to it as it is made: its report,
-// or null where no writer could take it. unmade: the text could not be made; givenUp: the place
-// did not take the text's bytes in time, and is left to its writer.
+// Hands the place to a writer with the text streamed to it as it is made: its report, or null
+// where no writer could take it. unmade: the text could not be made; givenUp: the place did not
+// take the text's bytes in time, and is left to its writer.
 s_PlaceReport* StreamToAPlaceWriter(s_PlaceWrite* write, PlaceWait& wait, bool& unmade,
                                     bool& givenUp) {
-    int ends[2] = {-1, -1};
-    if (!HasPlaceWriters() || ::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
-    ::fcntl(ends[1], F_SETPIPE_SZ, kStreamPipeBytes);
-    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
-    write->streamFrom = ends[0];
+    if (!HasPlaceWriters()) return nullptr;
     s_PlaceReport* report = HandToAPlaceWriter(
-        {WriteTheJob, write, debugDescriptor.load(), write->endingMemory, ends[0]});
-    if (report != nullptr) {
-        wait.Of(report);
-        s_Stream stream{ends[1], *report, wait};
-        const bool made = MakeRecoveryProblemText(SendToThePlace, &stream);
-        // Said before the pipe ends, which tells the writer to look.
-        if (made && !stream.placeEnded && !stream.givenUp) report->textBytes = stream.sent;
-        unmade = !made && !stream.placeEnded && !stream.givenUp;
-        givenUp = stream.givenUp;
-    }
-    ::close(ends[1]);
-    // The reading end stays the writer's alone: its process took its own at the fork, which
-    // may come after the text was sent whole.
-    if (report == nullptr || givenUp) ::close(ends[0]);
+        {WriteTheJob, write, debugDescriptor.load(), write->endingMemory, write->local});
+    if (report == nullptr) return nullptr;
+    wait.Of(report);
+    s_Stream stream{RingSender(*report), *report, wait};
+    const bool made = MakeRecoveryProblemText(SendToThePlace, &stream);
+    unmade = !made && !stream.placeEnded && !stream.givenUp;
+    givenUp = stream.givenUp;
+    stream.sender.End(made && !stream.placeEnded && !stream.givenUp);
     return report;
 }
 
@@ -464,9 +425,7 @@ bool WaitForThePlace(s_PlaceWrite* write, std::shared_ptr<const RecoveryText>& t
     PlaceWait wait;
     bool givenUp = false;
     if (!text) report = StreamToAPlaceWriter(write, wait, unmade, givenUp);
-    const int streamFrom = report != nullptr && !givenUp ? write->streamFrom : -1;
     if (report == nullptr) {
-        write->streamFrom = -1;
         if (!text) text = MadeText();
         if (!text) {
             unmade = true;
@@ -474,8 +433,8 @@ bool WaitForThePlace(s_PlaceWrite* write, std::shared_ptr<const RecoveryText>& t
             return true;
         }
         write->text = text;
-        report =
-            HandToAPlaceWriter({WriteTheJob, write, debugDescriptor.load(), write->endingMemory});
+        report = HandToAPlaceWriter(
+            {WriteTheJob, write, debugDescriptor.load(), write->endingMemory, write->local});
     }
     // A process that set no ending handlers up has no writers: a thread of its own writes the
     // place, but not in the ending of a fault, whose failed code may hold what a new thread needs
@@ -496,7 +455,6 @@ bool WaitForThePlace(s_PlaceWrite* write, std::shared_ptr<const RecoveryText>& t
     while (!givenUp && report->state.load() == 0 && wait.GoesOn()) WaitForTheReport(*report, 20);
     waitingForAPlace = false;
     write->waited = wait.Waited();
-    if (streamFrom >= 0) ::close(streamFrom);
     const int state = report->state.load();
     if (state == 0) {
         LeavePlaceToItsWriter(report);
@@ -584,6 +542,10 @@ fs::path WriteProblem(RecoveryState* run, const CDravonetDoc& doc, const std::st
             std::find(privateFolders.begin(), privateFolders.end(), folder) != privateFolders.end();
         write->dataFolder = folder == data;
         write->endingMemory = UsesEndingMemoryInThisThread();
+        // The places after the first are all on a local disk; the first is asked briefly, and
+        // counts as a share without an answer.
+        write->local =
+            place != places.front() || LocalForTheEnding(folder, kPlaceLocalityMilliseconds);
         if (!WaitForThePlace(write, text, unmade)) {
             // Left to its thread, which may still finish it.
             leftBehind = true;

@@ -103,8 +103,8 @@ TEST_F(RecoveryTest, ABigProblemsEndingStreamsItsTextWithoutHoldingIt) {
 // writer is left, and the next place, the data folder, takes the text whole, made again: where a
 // link holds the recovery's name beside the document (left as it is, the writer refuses the place
 // before it reads a byte) and where the document's folder is a share whose server stopped (the
-// writer waits in its first writes, the stream's pipe fills and stays full). Within seconds; the
-// text is three times the pipe's size.
+// writer waits in its first writes, the stream's ring fills and stays full). Within seconds; the
+// text is three times the ring's size.
 TEST_F(RecoveryTest, ABigTextThatItsPlaceStopsTakingGoesWholeToTheNextPlace) {
     StartedProgram started;
     app::MainFrame& frame = started.frame;
