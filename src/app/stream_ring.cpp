@@ -28,13 +28,14 @@ void Bump(std::atomic<int>& tick, const std::atomic<int>& waits) {
 
 }  // namespace
 
-bool RingSender::HasRoom() const {
-    return sent_ - report_.streamTaken.load() < static_cast<long long>(kStreamRingBytes);
+long long RingSender::Room() const {
+    return static_cast<long long>(kStreamRingBytes) - (sent_ - report_.streamTaken.load());
 }
 
+bool RingSender::HasRoom() const { return Room() > 0; }
+
 std::size_t RingSender::Put(const char* data, std::size_t size) {
-    const long long room =
-        static_cast<long long>(kStreamRingBytes) - (sent_ - report_.streamTaken.load());
+    const long long room = Room();
     if (room <= 0 || size == 0) return 0;
     const auto at = static_cast<std::size_t>(sent_ % kStreamRingBytes);
     const std::size_t n = std::min({size, static_cast<std::size_t>(room), kStreamRingBytes - at});

@@ -5,16 +5,15 @@
 // (the writer on an empty ring, the ending on a full one) is woken seldom: the writer each half
 // ring and at the stream's end, the ending as the writer takes parts.
 //
-//     RingSender sender(*report);                       // the ending, once the place is handed
-//     over while (size > 0) {
+//     RingSender sender(*report);                  // the ending, once the place is handed over
+//     while (size > 0) {
 //         const std::size_t put = sender.Put(data, size);
-//         if (put == 0) sender.WaitForRoom(20);          // bounded: the place may not answer
+//         if (put == 0) sender.WaitForRoom(20);     // bounded: the place may not answer
 //         data += put, size -= put;
 //     }
-//     sender.End(true);                                  // whole: the writer puts its file in
-//     place
+//     sender.End(true);                             // whole: the writer puts its file in place
 //
-//     const TextParts parts = RingParts(report);         // the writer, in its process or thread
+//     const TextParts parts = RingParts(report);    // the writer, in its process or thread
 
 #include "app/place_writers.h"
 #include "model/writer.h"
@@ -34,9 +33,10 @@ public:
     void WaitForRoom(int milliseconds);
     // Ends the stream: whole (the writer's text has the bytes put), or cut short.
     void End(bool whole);
-    long long Sent() const { return sent_; }
 
 private:
+    // The bytes free in the ring.
+    long long Room() const;
     s_PlaceReport& report_;
     char* ring_;
     long long sent_ = 0;
